@@ -2,6 +2,7 @@
 // task-pane links, Control Panel items, Start-menu items, desktop icons, the My Computer window and
 // an object picture. The pictures under the hot-spots are the desktop's own (examdata); the steps
 // name the hot-spot a click must reach in their target slots.
+#include "sample/dialogs.h"
 #include "sample/layout.h"
 #include "sample/model.h"
 #include "sample/screens.h"
@@ -65,11 +66,36 @@ void addScenes(Scenes& s)
             explorer(c, Explorer{title, icon, address, 1, Explorer::View::Tiles, 0, items});
         });
     };
+    const QList<xp::FileItem> documents{{Icon::Folder, QStringLiteral("我的音乐")},
+                                        {Icon::Folder, QStringLiteral("我的图片")},
+                                        {Icon::TextFile, QStringLiteral("备忘录.txt")}};
     folder(QStringLiteral("热点-我的文档"), QStringLiteral("我的文档"), Icon::MyDocuments,
-           QStringLiteral("我的文档"),
-           {{Icon::Folder, QStringLiteral("我的音乐")},
-            {Icon::Folder, QStringLiteral("我的图片")},
-            {Icon::TextFile, QStringLiteral("备忘录.txt")}});
+           QStringLiteral("我的文档"), documents);
+    // The toolbar's "文件夹" button puts the folder tree in the task pane's place; "搜索" the search
+    // companion, which pushes the files to its right.
+    s.screen(QStringLiteral("热点-我的文档-文件夹"), [documents](Canvas& c) {
+        explorer(c, Explorer{QStringLiteral("我的文档"), Icon::MyDocuments, QStringLiteral("我的文档"), 1,
+                             Explorer::View::Tiles, 0, documents});
+        folderTree(c, QRect(0, 112, 204, layout::TaskbarTop - 112), false, QStringLiteral("我的文档"));
+    });
+    s.screen(QStringLiteral("热点-我的文档-搜索"), [documents](Canvas& c) {
+        explorer(c, Explorer{QStringLiteral("搜索结果"), Icon::Search, QStringLiteral("搜索结果"), 1,
+                             Explorer::View::Tiles});
+        const QRect pane = searchCompanion(c);
+        searchChoices(c, pane.top() + 36);
+        xp::tiles(c, QRect(pane.right() + 6, pane.top(), layout::ScreenW - pane.right() - 6, pane.height()),
+                  documents, {});
+    });
+    // My Computer with drive C selected.
+    s.screen(QStringLiteral("热点-我的电脑-C盘选中"), [](Canvas& c) {
+        explorer(c, Explorer{QStringLiteral("我的电脑"), Icon::MyComputer, QStringLiteral("我的电脑"), 0,
+                             Explorer::View::MyComputer, 95});
+    });
+    {
+        xp::Desk d;
+        d.selected = {QStringLiteral("我的文档")};
+        s.screen(QStringLiteral("桌面-我的文档选中"), [d](Canvas& c) { xp::desktop(c, d); });
+    }
     folder(QStringLiteral("热点-回收站"), QStringLiteral("回收站"), Icon::RecycleBin,
            QStringLiteral("回收站"), {});
     folder(QStringLiteral("热点-本地磁盘"), QStringLiteral("本地磁盘 (C:)"), Icon::HardDisk,
@@ -81,14 +107,17 @@ void addScenes(Scenes& s)
         controlPanelWindow(
             c, [](Canvas& cc, QPoint at) { controlPanelPage(cc, at, 1); }, QStringLiteral("外观和主题"));
     });
-    // The selected look of the folder "练习" on the desktop: its icon cell, drawn selected.
+    // The folder "练习" on the desktop selected: the look a click on it loads over its icon (the
+    // object picture, its icon cell), and the desktop that keeps it selected afterwards.
+    xp::Desk practiceSelected;
+    practiceSelected.extra = {{Icon::Folder, QStringLiteral("练习")}};
+    practiceSelected.selected = {QStringLiteral("练习")};
+    s.screen(QStringLiteral("桌面-练习-选中"),
+             [practiceSelected](Canvas& c) { xp::desktop(c, practiceSelected); });
     const QRect cell = xp::deskCell(5);
-    s.add(QStringLiteral("热点-练习-选中"), cell.size(), [cell](Canvas& c) {
+    s.add(QStringLiteral("热点-练习-选中"), cell.size(), [cell, practiceSelected](Canvas& c) {
         Canvas full(QSize(layout::ScreenW, layout::ScreenH));
-        xp::Desk d;
-        d.extra = {{Icon::Folder, QStringLiteral("练习")}};
-        d.selected = {QStringLiteral("练习")};
-        xp::desktop(full, d);
+        xp::desktop(full, practiceSelected);
         c.p().drawImage(0, 0, full.finish().copy(cell));
     });
 }
@@ -110,7 +139,7 @@ UnitDef unitHotspots(Scenes& s)
                                QStringLiteral("S3"), QStringLiteral("单击“练习”文件夹将它选中"));
     select.target = QStringLiteral("图标:练习");
     select.objectLook = QStringLiteral("热点-练习-选中");
-    StepDef open = dblClickSpot(QStringLiteral("桌面-练习"), QStringLiteral("S3"), NoChrome,
+    StepDef open = dblClickSpot(QStringLiteral("桌面-练习-选中"), QStringLiteral("S3"), NoChrome,
                                 QStringLiteral("S3"), QStringLiteral("双击“练习”文件夹"));
     open.target = QStringLiteral("图标:练习");
     open.objectLook = QStringLiteral("热点-练习-选中");
@@ -128,13 +157,15 @@ UnitDef unitHotspots(Scenes& s)
         {QStringLiteral("在“我的文档”窗口中，单击工具栏上的“文件夹”按钮，再单击“搜索”按钮。"),
          {clickSpot(myDocs, Plain, Folder, QStringLiteral("15"),
                     QStringLiteral("单击工具栏上的“文件夹”按钮")),
-          clickSpot(myDocs, Plain, Folder, QStringLiteral("14"), QStringLiteral("单击工具栏上的“搜索”按钮")),
-          done(myDocs)}},
+          // The folder tree in the task pane's place: the window shows no task pane over it.
+          clickSpot(QStringLiteral("热点-我的文档-文件夹"), Plain, Toolbar, QStringLiteral("14"),
+                    QStringLiteral("单击工具栏上的“搜索”按钮")),
+          done(QStringLiteral("热点-我的文档-搜索"))}},
         {QStringLiteral("利用桌面上的“我的电脑”图标打开“我的电脑”，并选中 C 盘。"),
          {dblClickSpot(desk, Plain, Icons, QStringLiteral("62"),
                        QStringLiteral("双击桌面上的“我的电脑”图标")),
           clickSpot(myPc, MyPc, Toolbar, QStringLiteral("95"), QStringLiteral("单击“本地磁盘 (C:)”")),
-          done(myPc)}},
+          done(QStringLiteral("热点-我的电脑-C盘选中"))}},
         {QStringLiteral("打开“回收站”，然后用工具栏上的“向上”按钮回到桌面。"),
          {dblClickSpot(desk, Plain, Icons, QStringLiteral("64"), QStringLiteral("双击桌面上的“回收站”图标")),
           clickSpot(QStringLiteral("热点-回收站"), Plain, Folder, QStringLiteral("13"),
@@ -142,7 +173,9 @@ UnitDef unitHotspots(Scenes& s)
           done(desk)}},
         {QStringLiteral("选中桌面上的“我的文档”图标，然后打开它。"),
          {clickSpot(desk, Plain, Icons, QStringLiteral("61"), QStringLiteral("单击桌面上的“我的文档”图标")),
-          dblClickSpot(desk, Plain, Icons, QStringLiteral("61"), QStringLiteral("双击“我的文档”图标")),
+          // The icon shown selected; the desktop's icons box, which draws none selected, is gone.
+          doubleClick(QStringLiteral("桌面-我的文档选中"), QStringLiteral("图标:我的文档"),
+                      QStringLiteral("双击“我的文档”图标")),
           done(myDocs)}},
         {QStringLiteral("选中桌面上的“练习”文件夹，然后打开它。"), {select, open, done(myDocs)}},
         {QStringLiteral("在“我的文档”窗口中，利用任务窗格打开“控制面板”，进入“外观和主题”，再打开“显示”。"),
@@ -150,7 +183,7 @@ UnitDef unitHotspots(Scenes& s)
                     QStringLiteral("单击任务窗格“其它位置”中的“控制面板”")),
           clickSpot(panel, n0, NoChrome, QStringLiteral("41"), QStringLiteral("单击“外观和主题”")),
           clickSpot(appearance, n1, NoChrome, QStringLiteral("47"), QStringLiteral("单击“显示”图标")),
-          done(appearance)}},
+          done(appearance).over(1, QStringLiteral("显示属性-主题"), dialogs::DialogAt)}},
         {QStringLiteral("通过「开始」菜单打开“控制面板”，再打开“用户帐户”。"),
          {clickSpot(desk, Plain, NoChrome, QStringLiteral("76"),
                     QStringLiteral("单击“开始”按钮，再单击“控制面板”")),
