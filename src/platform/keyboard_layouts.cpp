@@ -2,6 +2,8 @@
 // switching through the same source. The X keyboard itself is in keyboard_xkb.cpp.
 #include "platform/keyboard_layouts.h"
 
+#include "platform/clock.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
@@ -413,10 +415,44 @@ QList<Entry> probe(Sources& sources)
     return {current};
 }
 
+// fcitx5 switches the input context that has its focus. The field that asks for an input method
+// has just been given the keyboard, and Qt's fcitx5 module tells fcitx5 so a moment later, over
+// the bus: a switch made at once can land on the window that had the focus before (the panel's
+// menu), and the field then starts in that window's input method. So the choice is held for a
+// short while: whenever fcitx5 then names another input method, it is switched again.
+constexpr int FcitxHoldMs = 2000;
+constexpr int FcitxHoldTickMs = 100;
+
 struct State {
     Sources sources;
     QList<Entry> entries;
     bool probed = false;
+    Timer fcitxHold{0, false};
+    QString fcitxWanted;
+    qint64 fcitxHoldEnd = 0;
+
+    State(Sources&& s)
+        : sources(std::move(s))
+    {
+        fcitxHold.name = QStringLiteral("fcitxHold");
+        fcitxHold.onTimer = [this] { holdFcitx(); };
+    }
+    void startFcitxHold(const QString& inputMethod)
+    {
+        fcitxWanted = inputMethod;
+        fcitxHoldEnd = clock().elapsedMs() + FcitxHoldMs;
+        fcitxHold.setInterval(FcitxHoldTickMs);
+        fcitxHold.setEnabled(true);
+    }
+    void holdFcitx()
+    {
+        if (clock().elapsedMs() >= fcitxHoldEnd || !sources.fcitx) {
+            fcitxHold.setEnabled(false);
+            return;
+        }
+        if (sources.fcitx->currentInputMethod() != fcitxWanted)
+            sources.fcitx->setCurrentInputMethod(fcitxWanted);
+    }
 
     const QList<Entry>& list()
     {
@@ -458,7 +494,7 @@ SystemKeyboardLayouts::SystemKeyboardLayouts()
 {}
 
 SystemKeyboardLayouts::SystemKeyboardLayouts(keyboard::Sources&& sources)
-    : d_(new keyboard::State{std::move(sources), {}, false})
+    : d_(new keyboard::State(std::move(sources)))
 {}
 
 SystemKeyboardLayouts::~SystemKeyboardLayouts()
@@ -497,7 +533,9 @@ bool SystemKeyboardLayouts::activate(int index)
     case Entry::Source::XkbGroup:
         return s.xkb && s.xkb->lockGroup(e.group);
     case Entry::Source::Fcitx:
-        return s.fcitx && s.fcitx->setCurrentInputMethod(e.id);
+        if (!s.fcitx || !s.fcitx->setCurrentInputMethod(e.id)) return false;
+        d_->startFcitxHold(e.id);
+        return true;
     case Entry::Source::IBus: {
         const QString ibus = d_->ibus();
         if (ibus.isEmpty()) return false;

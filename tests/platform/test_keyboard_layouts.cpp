@@ -1,6 +1,7 @@
 // The real keyboard service: the readers of setxkbmap's, fcitx5's and IBus's answers, the choice of
 // source and the switching, against stand-ins for the programs, the X display and the bus.
 #include "platform/keyboard_layouts.h"
+#include "support/script.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -417,6 +418,34 @@ TEST(SystemKeyboardLayouts, OffersAndSwitchesTheInputMethodsOfFcitx)
     EXPECT_EQ(k.active(), -1);
     m.fcitx->inputMethod = QStringLiteral("mozc"); // switched to one outside the group
     EXPECT_EQ(k.active(), -1);
+}
+
+// fcitx5 learns of the field's focus a moment after the switch: the switch is held until then.
+TEST(SystemKeyboardLayouts, AnFcitxSwitchHoldsWhenTheFieldsFocusReachesFcitxLate)
+{
+    testkit::ManualTime clock;
+    Machine m;
+    m.fcitxGroup({{QStringLiteral("keyboard-us"), {}}, {QStringLiteral("pinyin"), {}}}, {});
+    m.fcitx->inputMethod = QStringLiteral("keyboard-us");
+    FakeFcitx* fcitx = m.fcitx;
+    SystemKeyboardLayouts k(std::move(m.sources));
+    k.layouts();
+
+    ASSERT_TRUE(k.activate(1));
+    EXPECT_EQ(fcitx->inputMethod, QStringLiteral("pinyin"));
+    clock.advance(150);
+    fcitx->inputMethod = QStringLiteral("keyboard-us"); // the field's own input context takes the focus
+    clock.advance(100);
+    EXPECT_EQ(fcitx->inputMethod, QStringLiteral("pinyin")) << "switched again for the field";
+    const qsizetype switches = fcitx->set.size();
+    clock.advance(500);
+    EXPECT_EQ(fcitx->set.size(), switches) << "nothing to switch while fcitx5 keeps the choice";
+
+    clock.advance(2000);
+    fcitx->inputMethod = QStringLiteral("keyboard-us"); // the candidate switches by hand, later
+    clock.advance(1000);
+    EXPECT_EQ(fcitx->inputMethod, QStringLiteral("keyboard-us")) << "the hold has ended";
+    EXPECT_EQ(clock.clock().runningTimers(), 0);
 }
 
 TEST(SystemKeyboardLayouts, AnFcitxWithoutAnswerGivesWayToTheXKeyboard)
