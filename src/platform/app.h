@@ -30,9 +30,9 @@ constexpr int Revision = 1;
 // takes a per-user lock for the program named by exeName() and keeps it until the process ends;
 // later calls give the first call's answer. Only a running copy holding the lock is another copy:
 // a lock file that names no running process (left by a copy that died, empty, garbage, a folder
-// in its place) is taken over, and a lock that cannot be taken for another reason (a full disk, a
-// folder that cannot be written, a link or a pipe in its place) leaves the program running
-// without it.
+// in its place) is taken over, a link, pipe, socket or device in its place gives way to a lock
+// file of ours (see platform::FileLock), and a lock that cannot be taken for another reason (a
+// folder that cannot be written) leaves the program running without it.
 bool prevInstance();
 // Lets the lock go (tests; the lock also ends with the process); the next prevInstance() asks
 // afresh.
@@ -43,8 +43,10 @@ void releaseInstanceLock();
 // folder; or in the folder given.
 // Held until unlock() or destruction, or until the process ends however it ends; a second holder
 // of the same name, in this process or another, is refused while it is held, also when both ask
-// at the same instant. A stale lock file is replaced by this holder's (its process number); a
-// folder in its place is kept and held as it is. A lock file is removed when it is let go.
+// at the same instant. A platform::FileLock: a stale lock file is replaced by this holder's (its
+// process number); a folder in its place is kept and held as it is; a link, pipe, socket or device
+// in its place is removed by its name alone and a lock file made instead. A lock file is removed
+// when it is let go.
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& programName, const QString& folder = QString());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,11 +71,26 @@ QByteArray lastPartOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// A file or folder root makes in `folder` is given the folder's owner and group: a run by root
+// takes nothing from the user whose installation or settings it writes. Nothing for anyone else,
+// whose files are theirs already.
+void giveToFolderOwner(int fd, const QByteArray& folder)
+{
+    if (::geteuid() != 0) return;
+    struct stat owner {};
+    struct stat made {};
+    if (::stat(folder.constData(), &owner) != 0 || ::fstat(fd, &made) != 0) return;
+    if (made.st_uid != owner.st_uid || made.st_gid != owner.st_gid)
+        (void)::fchown(fd, owner.st_uid, owner.st_gid);
+}
+
 // The file a save of `path` replaces or creates.
 struct SaveTarget {
     QByteArray path;
     bool exists = false;
     mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
 // Follows links from `path` while they lead on. Nothing when the end is not a regular file or no
@@ -85,9 +102,9 @@ std::optional<SaveTarget> saveTargetOf(QByteArray path)
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0) {
             if (errno != ENOENT) return std::nullopt;
-            return SaveTarget{path, false, 0}; // a new file, or the missing end of a link
+            return SaveTarget{path, false}; // a new file, or the missing end of a link
         }
-        if (S_ISREG(st.st_mode)) return SaveTarget{path, true, st.st_mode};
+        if (S_ISREG(st.st_mode)) return SaveTarget{path, true, st.st_mode, st.st_uid, st.st_gid};
         if (!S_ISLNK(st.st_mode)) return std::nullopt;
         char to[PATH_MAX];
         const ssize_t n = ::readlink(path.constData(), to, sizeof to);
@@ -136,8 +153,17 @@ int writeTemporary(const SaveTarget& target, QByteArrayView bytes, QByteArray& t
         if (fd < 0 && errno != EEXIST) return errno;
     }
     if (fd < 0) return EEXIST;
-    // Permissions are kept where the file system has them; one without them (FAT) still saves.
-    if (target.exists) (void)::fchmod(fd, target.mode & 0777);
+    // Owner, group and permissions are kept where the file system has them (in that order: a
+    // change of owner clears some permission bits); one without them (FAT) still saves. Only root
+    // may give a file to another user: anyone else keeps what they may (the group, at most).
+    if (target.exists) {
+        struct stat made {};
+        if (::fstat(fd, &made) == 0 && (made.st_uid != target.owner || made.st_gid != target.group))
+            (void)::fchown(fd, target.owner, target.group);
+        (void)::fchmod(fd, target.mode & 0777);
+    } else {
+        giveToFolderOwner(fd, folderOf(target.path));
+    }
     int error = writeAll(fd, bytes);
     if (error == 0 && ::fdatasync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -208,6 +234,183 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes)
     }
     ::close(fd);
     return r;
+}
+
+bool makeFolders(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString at = clean; !QFileInfo(at).exists();) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at) break;
+        at = up;
+    }
+    for (const QString& made : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(made);
+        if (::mkdir(name.constData(), 0777) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        giveToFolderOwner(fd, folderOf(name));
+        ::close(fd);
+    }
+    return QFileInfo(clean).isDir();
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileLock
+
+struct FileLock::Impl {
+    QByteArray path;
+    int fd = -1;       // the open lock, held for as long as it is open
+    bool ours = false; // a lock file of ours, removed when let go (not a folder or a file of other names)
+    pid_t holder = 0;  // the process that took it (a forked child shares the descriptor)
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileLock::FileLock(const QString& fileName)
+    : d(std::make_unique<Impl>())
+{
+    d->path = QFile::encodeName(fileName);
+}
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the name of what stands in the lock's place when it is still `seen` (a link, a pipe,
+// a socket or a device): the name only, never what a link points to. One program at a time, under
+// the kernel's lock on the folder, so that none removes a lock file another has made meanwhile.
+bool removeForeign(const QByteArray& path, const struct stat& seen)
+{
+    const int folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    int locked = -1;
+    do {
+        locked = ::flock(folder, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    bool removed = locked == 0;
+    // Of the same kind as well: a lock file made meanwhile may have the number the removed one had.
+    struct stat now {};
+    if (removed && ::lstat(path.constData(), &now) == 0 && sameFile(now, seen) &&
+        (now.st_mode & S_IFMT) == (seen.st_mode & S_IFMT))
+        removed = ::unlink(path.constData()) == 0;
+    ::close(folder); // lets the folder's lock go
+    return removed;
+}
+
+} // namespace
+
+// What the file says is only for the reader: the lock is the kernel's.
+FileLock::Result FileLock::tryLock()
+{
+    if (d->fd >= 0) return Result::Held;
+    const QByteArray& path = d->path;
+    // The name is let go by removing it: one opened just before that is given up and opened again.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        struct stat named {};
+        bool folder = false;
+        if (::lstat(path.constData(), &named) == 0) {
+            folder = S_ISDIR(named.st_mode);
+            if (!folder && !S_ISREG(named.st_mode)) {
+                // A link, pipe, socket or device is nothing of ours to follow or to write to.
+                if (!removeForeign(path, named)) return Result::Failed;
+                continue;
+            }
+        } else if (errno != ENOENT) {
+            return Result::Failed;
+        }
+        // A folder in the lock's place is not ours to remove: the lock is held on the folder itself.
+        bool created = false;
+        int fd = -1;
+        if (folder) {
+            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        } else {
+            constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST) fd = ::open(path.constData(), O_RDWR | kFlags);
+            // A lock file that this user may read but not write still takes the lock.
+            if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_RDONLY | kFlags);
+        }
+        if (fd < 0) {
+            // The name changed kind since it was looked at: look again.
+            const int error = errno;
+            if (error == ELOOP || error == ENOTDIR || error == EISDIR || error == ENOENT || error == ENXIO)
+                continue;
+            return Result::Failed; // a full disk, a folder that cannot be written
+        }
+        struct stat held {};
+        if (::fstat(fd, &held) != 0 || (S_ISDIR(held.st_mode) != folder) ||
+            (!folder && !S_ISREG(held.st_mode))) {
+            ::close(fd);
+            continue;
+        }
+        if (created) giveToFolderOwner(fd, folderOf(path));
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EINTR) continue;
+            return error == EWOULDBLOCK ? Result::HeldByAnother : Result::Failed;
+        }
+        // Still the lock's name? A program that let go removed it after this one opened it.
+        struct stat now {};
+        if (::lstat(path.constData(), &now) != 0 || !sameFile(now, held)) {
+            ::close(fd);
+            continue;
+        }
+        d->fd = fd;
+        d->ours = !folder && held.st_nlink == 1;
+        d->holder = ::getpid();
+        d->device = held.st_dev;
+        d->inode = held.st_ino;
+        // A stale lock is replaced by this program's: its process number for the reader. A file
+        // with other names is someone's data and stays as it is; a full disk leaves the file empty.
+        // The lock holds all the same.
+        if (d->ours && ::ftruncate(fd, 0) == 0) {
+            const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n';
+            [[maybe_unused]] const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
+        }
+        return Result::Held;
+    }
+    return Result::Failed;
+}
+
+bool FileLock::isLocked() const
+{
+    return d->fd >= 0;
+}
+
+void FileLock::unlock()
+{
+    if (d->fd < 0) return;
+    // Removed while still held, so that a program that opened it meanwhile sees it gone and opens
+    // the name afresh. A forked child only closes its copy of the descriptor: the lock stays its
+    // parent's.
+    if (d->ours && d->holder == ::getpid()) {
+        struct stat now {};
+        if (::lstat(d->path.constData(), &now) == 0 && now.st_dev == d->device && now.st_ino == d->inode)
+            ::unlink(d->path.constData());
+    }
+    ::close(d->fd);
+    d->fd = -1;
+}
+
+QString FileLock::fileName() const
+{
+    return QFile::decodeName(d->path);
 }
 
 void writesFailAtFileSizeLimit()

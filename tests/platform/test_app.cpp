@@ -2,6 +2,7 @@
 #include "platform/app.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -37,9 +39,12 @@ void startChild(QProcess& child, const QString& mode, const QString& exe,
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AppChild.Run")});
 }
 
+// Only against a hang: a copy that works ends long before, however busy the machine.
+constexpr int HangMs = 120000;
+
 int resultOf(QProcess& child)
 {
-    if (!child.waitForFinished(30000)) {
+    if (!child.waitForFinished(HangMs)) {
         child.kill();
         child.waitForFinished();
         return -1;
@@ -54,14 +59,15 @@ int runChild(const QString& mode, const QString& exe, const QString& runtimeDir 
     return resultOf(child);
 }
 
-// Waits until the file exists; false after 30 seconds.
+// Waits until the file exists; false only after HangMs.
 bool waitFor(const QString& file)
 {
-    for (int i = 0; i < 150000; ++i) {
-        if (QFileInfo::exists(file)) return true;
+    const QDeadlineTimer deadline(HangMs);
+    while (!QFileInfo::exists(file)) {
+        if (deadline.hasExpired()) return false;
         ::usleep(200);
     }
-    return false;
+    return true;
 }
 
 void touch(const QString& file)
@@ -352,11 +358,57 @@ TEST(PrevInstance, AStaleLockIsTakenOverAndHeld)
     }
 }
 
+// A link or a pipe in the lock's place once turned the lock off, and two copies wrote the same
+// files. Its name gives way to a lock file of ours; what a link points to is never written,
+// created or removed.
+TEST(PrevInstance, ALinkOrAPipeInTheLocksPlaceGivesWayToALockOfOurs)
+{
+    const QString exe = uniqueExeName();
+    ExeNameGuard guard(exe);
+    const QString lockFile = app::InstanceLock(exe).fileName();
+    const QByteArray lockName = QFile::encodeName(lockFile);
+    QTemporaryDir home;
+    const QString notes = home.filePath(QStringLiteral("notes.txt"));
+    const QString nowhere = home.filePath(QStringLiteral("nowhere.txt"));
+    ASSERT_EQ(writeBytes(notes, "my notes\n"), 9);
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a link to a user's file", [&] { return QFile::link(notes, lockFile); }},
+        {"a dangling link", [&] { return QFile::link(nowhere, lockFile); }},
+        {"a link to a link to a user's file",
+         [&] {
+             return QFile::link(notes, home.filePath(QStringLiteral("via"))) &&
+                    QFile::link(home.filePath(QStringLiteral("via")), lockFile);
+         }},
+        {"a named pipe", [&] { return ::mkfifo(lockName.constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        EXPECT_FALSE(app::prevInstance());
+        EXPECT_EQ(runChild(QStringLiteral("prev"), exe), 3); // a second copy sees this one
+        const QFileInfo lock(lockFile);
+        EXPECT_TRUE(lock.isFile() && !lock.isSymLink());
+        EXPECT_EQ(bytesOf(lockFile), QByteArray::number(QCoreApplication::applicationPid()) + "\n");
+        EXPECT_EQ(bytesOf(notes), "my notes\n");
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        app::releaseInstanceLock();
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
+        QFile::remove(home.filePath(QStringLiteral("via")));
+    }
+}
+
 TEST(PrevInstance, TwoCopiesStartedAtOnceGiveExactlyOneRunningCopy)
 {
     const QString exe = uniqueExeName();
     ExeNameGuard guard(exe);
     const QString lockFile = app::InstanceLock(exe).fileName();
+    QTemporaryDir home;
+    const QString notes = home.filePath(QStringLiteral("notes.txt"));
+    const QString nowhere = home.filePath(QStringLiteral("nowhere.txt"));
+    ASSERT_EQ(writeBytes(notes, "my notes\n"), 9);
     struct Stale {
         const char* what;
         std::function<void()> make;
@@ -366,12 +418,16 @@ TEST(PrevInstance, TwoCopiesStartedAtOnceGiveExactlyOneRunningCopy)
         {"an empty lock file", [&] { writeBytes(lockFile, ""); }},
         {"a lock file of garbage", [&] { writeBytes(lockFile, "garbage"); }},
         {"a folder in its place", [&] { QDir().mkpath(lockFile); }},
+        {"a link to a user's file in its place", [&] { QFile::link(notes, lockFile); }},
+        {"a dangling link in its place", [&] { QFile::link(nowhere, lockFile); }},
+        {"a named pipe in its place", [&] { ::mkfifo(QFile::encodeName(lockFile).constData(), 0600); }},
     };
     const auto count = [](const QString& dir, const QString& prefix) {
         return QDir(dir).entryList({prefix + QLatin1Char('*')}, QDir::Files).size();
     };
     const auto waitForBoth = [&](const QString& dir, const QString& prefix) {
-        for (int i = 0; i < 150000 && count(dir, prefix) < 2; ++i)
+        const QDeadlineTimer deadline(HangMs);
+        while (count(dir, prefix) < 2 && !deadline.hasExpired())
             ::usleep(200);
         return count(dir, prefix) == 2;
     };
@@ -394,6 +450,8 @@ TEST(PrevInstance, TwoCopiesStartedAtOnceGiveExactlyOneRunningCopy)
             std::sort(results.begin(), results.end());
             EXPECT_TRUE(decided);
             EXPECT_EQ(results, (QList<int>{3, 4})); // one sees the other, which runs
+            EXPECT_EQ(bytesOf(notes), "my notes\n");
+            EXPECT_FALSE(QFileInfo::exists(nowhere));
         }
     }
     QDir(lockFile).removeRecursively();

@@ -300,6 +300,71 @@ TEST(SaveFileWhole, KeepsTheOldFilesPermissions)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// One run by root (sudo) once gave the user's bank and progress files to root, and the user's
+// next start could not write them. Files root rewrites keep their owner and group; files and
+// folders it makes belong to the owner of their folder.
+TEST(SaveFileWhole, ARunAsRootTakesNothingFromTheFilesOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give files to another user";
+    constexpr uid_t user = 65534;
+    constexpr gid_t group = 65533;
+    QTemporaryDir dir;
+    const QString install = dir.filePath(QStringLiteral("install"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    for (const QString& folder : {install, elsewhere}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(encoded(folder).constData(), user, group), 0);
+    }
+    const auto owned = [&](const QString& path, const QByteArray& bytes, mode_t mode) {
+        return writeFile(path, bytes) && ::chown(encoded(path).constData(), user, group) == 0 &&
+               ::chmod(encoded(path).constData(), mode) == 0;
+    };
+    ASSERT_TRUE(owned(install + QStringLiteral("/288892.rar"), "TTFF", 0640));
+    ASSERT_TRUE(owned(elsewhere + QStringLiteral("/288893.rar"), "1", 0604));
+    ASSERT_TRUE(makeLink(elsewhere + QStringLiteral("/288893.rar"), install + QStringLiteral("/288893.rar")));
+    ASSERT_TRUE(makeLink(elsewhere + QStringLiteral("/288894.rar"), install + QStringLiteral("/288894.rar")));
+
+    const struct {
+        const char* what;
+        QString saved, owner; // the name saved, the file whose owner is looked at
+        mode_t mode;
+    } cases[] = {
+        {"a file rewritten", install + QStringLiteral("/288892.rar"), install + QStringLiteral("/288892.rar"),
+         0640},
+        {"a file rewritten through a link", install + QStringLiteral("/288893.rar"),
+         elsewhere + QStringLiteral("/288893.rar"), 0604},
+        {"a new file", install + QStringLiteral("/288895.rar"), install + QStringLiteral("/288895.rar"), 0},
+        {"a new file at the end of a link", install + QStringLiteral("/288894.rar"),
+         elsewhere + QStringLiteral("/288894.rar"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(saveFileWhole(c.saved, "new"), FileSaveStatus::Ok);
+        struct stat st {};
+        ASSERT_EQ(::lstat(encoded(c.owner).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, user);
+        EXPECT_EQ(st.st_gid, group);
+        if (c.mode != 0) {
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+        }
+        EXPECT_EQ(readAll(c.owner), "new");
+    }
+
+    // Folders made, and a lock file made, belong to the owner of the folder they are made in.
+    const QString deeper = install + QStringLiteral("/ksdata/sub");
+    ASSERT_TRUE(makeFolders(deeper));
+    FileLock lock(install + QStringLiteral("/brannock-0.lock"));
+    ASSERT_EQ(lock.tryLock(), FileLock::Result::Held);
+    for (const QString& made : {install + QStringLiteral("/ksdata"), deeper, lock.fileName()}) {
+        SCOPED_TRACE(made.toStdString());
+        struct stat st {};
+        ASSERT_EQ(::lstat(encoded(made).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, user);
+        EXPECT_EQ(st.st_gid, group);
+    }
+}
+
 // A program under a file-size limit (a quota, a limit its parent set) is told a save failed, as on
 // a full disk, and keeps running: the limit's signal does not end it.
 TEST(SaveFileWhole, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
