@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
-#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 
 namespace platform {
@@ -232,54 +233,236 @@ QByteArray SettingsData::serialize() const
 
 SettingsData SettingsData::parseReadable(const QByteArray& bytes, bool* damaged)
 {
-    bool skipped = false;
-    SettingsData data;
-    Key* current = nullptr;
-    for (const QByteArray& raw : bytes.split('\n')) {
-        // Line by line, so that bytes that are not UTF-8 cost only their own line.
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString decoded = utf8(raw);
-        if (utf8.hasError()) {
-            skipped = true;
-            continue;
-        }
-        QStringView line(decoded);
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const auto path = unescape(line.mid(1, line.size() - 2));
-            // The values under a key that cannot be read have no key to go to.
-            current = path ? &data.ensure(normalizeKeyPath(*path)) : nullptr;
-            if (!path) skipped = true;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const auto name = eq < 0 ? std::nullopt : unescape(line.left(eq));
-        const auto value = eq < 0 ? std::nullopt : unescape(line.mid(eq + 1));
-        if (!current || !name || !value) {
-            skipped = true;
-            continue;
-        }
-        bool replaced = false;
-        for (Value& v : current->values) {
-            if (sameName(v.name, *name)) {
-                v.text = *value;
-                replaced = true;
-            }
-        }
-        if (!replaced) current->values.append(Value{*name, *value});
-    }
-    if (damaged) *damaged = skipped;
-    return data;
+    const std::optional<SettingsFile> file = SettingsFile::parse(bytes);
+    if (damaged) *damaged = !file || file->damaged();
+    return file ? file->data() : SettingsData{};
 }
 
 std::optional<SettingsData> SettingsData::parse(const QByteArray& bytes)
 {
-    bool damaged = false;
-    SettingsData data = parseReadable(bytes, &damaged);
-    if (damaged) return std::nullopt;
-    return data;
+    const std::optional<SettingsFile> file = SettingsFile::parse(bytes);
+    if (!file || file->damaged()) return std::nullopt;
+    return file->data();
+}
+
+// ---------------------------------------------------------------------------------------------
+// SettingsFile
+
+namespace {
+
+constexpr QLatin1StringView
+    kHeader("; Settings of the Brannock family of trainers, in place of the registry.");
+
+// A line's text: UTF-8, else GBK (by GB18030, its superset); nothing when it is neither.
+std::optional<QString> decodeLine(const QByteArray& raw, bool* inFormat)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(raw);
+    *inFormat = !utf8.hasError();
+    if (*inFormat) return text;
+    QStringDecoder gbk("GB18030", QStringDecoder::Flag::Stateless);
+    if (!gbk.isValid()) return std::nullopt;
+    text = gbk(raw);
+    if (gbk.hasError()) return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+SettingsFile::Line SettingsFile::plainLine(QByteArray raw, QByteArray end)
+{
+    Line line;
+    line.raw = std::move(raw);
+    line.end = std::move(end);
+    return line;
+}
+
+std::optional<SettingsFile> SettingsFile::parse(const QByteArray& bytes)
+{
+    SettingsFile file;
+    QByteArrayView body(bytes);
+    if (body.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)) ||
+        body.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+        return std::nullopt; // UTF-32
+    if (body.startsWith("\xEF\xBB\xBF")) {
+        file.bom_ = QByteArray("\xEF\xBB\xBF");
+    } else if (body.startsWith("\xFF\xFE")) {
+        file.encoding_ = Encoding::Utf16Le;
+        file.bom_ = QByteArray("\xFF\xFE");
+    } else if (body.startsWith("\xFE\xFF")) {
+        file.encoding_ = Encoding::Utf16Be;
+        file.bom_ = QByteArray("\xFE\xFF");
+    }
+    body = body.sliced(file.bom_.size());
+
+    // Lines and their ends, by characters: a byte or a UTF-16 unit each.
+    const bool wide = file.encoding_ != Encoding::Utf8;
+    const qsizetype unit = wide ? 2 : 1;
+    if (body.size() % unit != 0) return std::nullopt;
+    const auto at = [&](qsizetype i) -> char16_t {
+        if (!wide) return char16_t(uchar(body[i]));
+        const uchar a = uchar(body[i]), b = uchar(body[i + 1]);
+        return file.encoding_ == Encoding::Utf16Le ? char16_t(a | b << 8) : char16_t(a << 8 | b);
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size();) {
+        const char16_t c = at(i);
+        if (c == 0) return std::nullopt; // not text
+        if (c != u'\r' && c != u'\n') {
+            i += unit;
+            continue;
+        }
+        const qsizetype endStart = i;
+        i += unit;
+        if (c == u'\r' && i < body.size() && at(i) == u'\n') i += unit;
+        file.lines_.append(plainLine(body.sliced(start, endStart - start).toByteArray(),
+                                     body.sliced(endStart, i - endStart).toByteArray()));
+        start = i;
+    }
+    if (start < body.size()) file.lines_.append(plainLine(body.sliced(start).toByteArray(), {}));
+
+    // What each line says.
+    QString section; // the key the values below belong to; none after a key that cannot be read
+    bool inSection = false;
+    for (Line& line : file.lines_) {
+        bool inFormat = true;
+        std::optional<QString> decoded;
+        if (wide) {
+            QString text(line.raw.size() / 2, Qt::Uninitialized);
+            for (qsizetype k = 0; k < text.size(); ++k)
+                text[k] = QChar(file.encoding_ == Encoding::Utf16Le
+                                    ? char16_t(uchar(line.raw[2 * k]) | uchar(line.raw[2 * k + 1]) << 8)
+                                    : char16_t(uchar(line.raw[2 * k]) << 8 | uchar(line.raw[2 * k + 1])));
+            decoded = text;
+        } else {
+            decoded = decodeLine(line.raw, &inFormat);
+        }
+        if (!decoded) {
+            file.damaged_ = true;
+            continue;
+        }
+        const QStringView text(*decoded);
+        if (text.isEmpty() || text.startsWith(u';') || text.startsWith(u'#')) {
+            file.damaged_ = file.damaged_ || !inFormat;
+            continue;
+        }
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            const auto path = unescape(text.mid(1, text.size() - 2));
+            inSection = path.has_value();
+            if (path) {
+                section = SettingsData::normalizeKeyPath(*path);
+                line.kind = Kind::Key;
+                line.keyPath = section;
+                file.data_.ensure(section);
+            }
+            file.damaged_ = file.damaged_ || !path || !inFormat;
+            continue;
+        }
+        const qsizetype eq = text.indexOf(u'=');
+        const auto name = eq < 0 ? std::nullopt : unescape(text.left(eq));
+        const auto value = eq < 0 ? std::nullopt : unescape(text.mid(eq + 1));
+        if (!inSection || !name || !value) {
+            file.damaged_ = true;
+            continue;
+        }
+        file.damaged_ = file.damaged_ || !inFormat;
+        line.kind = Kind::Value;
+        line.keyPath = section;
+        line.name = *name;
+        line.namePart = text.left(eq).toString();
+        file.data_.write(section, *name, *value);
+    }
+    return file;
+}
+
+QByteArray SettingsFile::encode(const QString& text) const
+{
+    if (encoding_ == Encoding::Utf8) return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char high = char(u >> 8), low = char(u & 0xff);
+        if (encoding_ == Encoding::Utf16Le)
+            out.append(low).append(high);
+        else
+            out.append(high).append(low);
+    }
+    return out;
+}
+
+void SettingsFile::insert(qsizetype at, const QString& text)
+{
+    // Ends as the file's lines end; a last line without an end gets one, since one follows it.
+    QByteArray end = encode(QStringLiteral("\n"));
+    for (const Line& line : std::as_const(lines_)) {
+        if (!line.end.isEmpty()) {
+            end = line.end;
+            break;
+        }
+    }
+    if (at > 0 && lines_[at - 1].end.isEmpty()) lines_[at - 1].end = end;
+    lines_.insert(at, plainLine(encode(text), end));
+}
+
+void SettingsFile::write(const QString& keyPath, const QString& valueName, const QString& value)
+{
+    const QString path = SettingsData::normalizeKeyPath(keyPath);
+    const QString valueText = escape(value, false);
+    if (data_.read(path, valueName) == value) return;
+    // The line a reader takes the value from is the last of that name under that key.
+    qsizetype valueLine = -1;
+    qsizetype keyLine = -1;
+    qsizetype lastOfKey = -1; // the key's last line that is a key or a value
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Other || !sameName(line.keyPath, path)) continue;
+        if (line.kind == Kind::Key) keyLine = i;
+        lastOfKey = i;
+        if (line.kind == Kind::Value && sameName(line.name, valueName)) valueLine = i;
+    }
+    data_.write(path, valueName, value);
+    if (valueLine >= 0) {
+        Line& line = lines_[valueLine];
+        line.raw = encode(line.namePart + QLatin1Char('=') + valueText);
+        return;
+    }
+    if (keyLine < 0) {
+        appendKey(path);
+        lastOfKey = lines_.size() - 1;
+    }
+    // After the key's last value, or its key line when it has none.
+    const QString namePart = escape(valueName, true);
+    insert(lastOfKey + 1, namePart + QLatin1Char('=') + valueText);
+    Line& line = lines_[lastOfKey + 1];
+    line.kind = Kind::Value;
+    line.keyPath = path;
+    line.name = valueName;
+    line.namePart = namePart;
+}
+
+void SettingsFile::appendKey(const QString& path)
+{
+    if (lines_.isEmpty() && bom_.isEmpty()) insert(0, kHeader);
+    insert(lines_.size(), QLatin1Char('[') + escape(path, false) + QLatin1Char(']'));
+    lines_.last().kind = Kind::Key;
+    lines_.last().keyPath = path;
+}
+
+void SettingsFile::createKey(const QString& keyPath)
+{
+    const QString path = SettingsData::normalizeKeyPath(keyPath);
+    if (data_.keyExists(path)) return;
+    appendKey(path);
+    data_.createKey(path);
+}
+
+QByteArray SettingsFile::bytes() const
+{
+    QByteArray out = bom_;
+    for (const Line& line : lines_)
+        out += line.raw + line.end;
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -301,56 +484,73 @@ QString FileSettingsStore::defaultFileName()
            QStringLiteral("/brannock-family/registry.ini");
 }
 
-std::optional<SettingsData> FileSettingsStore::load(bool* damaged) const
+std::optional<SettingsFile> FileSettingsStore::load() const
 {
-    if (damaged) *damaged = false;
     // A pipe or device in the file's place holds no settings: it reads as no file.
     const FileRead file = readRegularFile(fileName_);
     if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::Special)
-        return SettingsData{};
+        return SettingsFile::parse({});
     if (!file.ok()) return std::nullopt;
-    return SettingsData::parseReadable(file.bytes, damaged);
+    return SettingsFile::parse(file.bytes);
 }
+
+namespace {
+
+// Another program holds the settings' lock only while it changes the file: a wait for it is
+// bounded all the same, so that one that hangs holding it does not stop this one for good. A lock
+// no running program holds is taken at once.
+constexpr int kSettingsLockWaitMs = 30000;
+
+bool lockSettings(FileLock& lock)
+{
+    const QDeadlineTimer deadline(kSettingsLockWaitMs);
+    for (;;) {
+        const FileLock::Result result = lock.tryLock();
+        if (result != FileLock::Result::HeldByAnother) return result == FileLock::Result::Held;
+        if (deadline.hasExpired()) return false;
+        QThread::usleep(500);
+    }
+}
+
+} // namespace
 
 template <class Change> bool FileSettingsStore::change(Change&& apply)
 {
     const QFileInfo info(fileName_);
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    QLockFile lock(fileName_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000)) return false;
+    if (!makeFolders(info.absolutePath())) return false;
+    FileLock lock(fileName_ + QStringLiteral(".lock"));
+    if (!lockSettings(lock)) return false;
     // Read again under the lock: another program may have written since our last look.
-    bool damaged = false;
-    std::optional<SettingsData> data = load(&damaged);
-    if (!data) return false;
-    const QByteArray before = data->serialize();
-    apply(*data);
-    const QByteArray after = data->serialize();
-    // A damaged file is rewritten with what could be read, even when nothing changes.
-    if (after == before && !damaged && QFileInfo::exists(fileName_)) return true;
+    std::optional<SettingsFile> file = load();
+    if (!file) return false;
+    const QByteArray before = file->bytes();
+    apply(*file);
+    const QByteArray after = file->bytes();
+    if (after == before && QFileInfo::exists(fileName_)) return true;
     return saveFileWhole(fileName_, after) == FileSaveStatus::Ok;
 }
 
 std::optional<QString> FileSettingsStore::read(const QString& keyPath, const QString& valueName)
 {
     // A writer replaces the file by a rename, so a read without the lock sees one whole version.
-    const auto data = load();
-    return data ? data->read(keyPath, valueName) : std::nullopt;
+    const auto file = load();
+    return file ? file->data().read(keyPath, valueName) : std::nullopt;
 }
 
 bool FileSettingsStore::write(const QString& keyPath, const QString& valueName, const QString& value)
 {
-    return change([&](SettingsData& d) { d.write(keyPath, valueName, value); });
+    return change([&](SettingsFile& f) { f.write(keyPath, valueName, value); });
 }
 
 bool FileSettingsStore::keyExists(const QString& keyPath)
 {
-    const auto data = load();
-    return data && data->keyExists(keyPath);
+    const auto file = load();
+    return file && file->data().keyExists(keyPath);
 }
 
 bool FileSettingsStore::createKey(const QString& keyPath)
 {
-    return change([&](SettingsData& d) { d.createKey(keyPath); });
+    return change([&](SettingsFile& f) { f.createKey(keyPath); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -117,16 +117,18 @@ public:
 
     QByteArray serialize() const;
     // Nothing when the text is not in the format (a line that is neither a key nor a value,
-    // a value before the first key, bytes that are not UTF-8).
+    // a value before the first key, bytes that are not UTF-8, a file SettingsFile cannot read).
     static std::optional<SettingsData> parse(const QByteArray& text);
-    // What can be read of a text: every line that is not in the format is left out (a value
-    // whose key cannot be read with it), and `damaged` tells whether any was.
+    // What can be read of a text (as SettingsFile reads it): every line that cannot be read is
+    // left out (a value whose key cannot be read with it), and `damaged` tells whether any line is
+    // not in the format (a line in GBK is read, but is not in it).
     static SettingsData parseReadable(const QByteArray& text, bool* damaged = nullptr);
 
     // "\\Software\\\\Maker\\" -> "Software\\Maker"
     static QString normalizeKeyPath(const QString& keyPath);
 
 private:
+    friend class SettingsFile;
     struct Value {
         QString name;
         QString text;
@@ -141,13 +143,56 @@ private:
     QList<Key> keys_;
 };
 
+// The settings file as it stands, with what can be read of it, changed line by line: a change
+// rewrites or adds only the lines it must, and every other line stays as it was, byte for byte,
+// whether or not it is in the format (another program's lines, a hand-edited file). Lines are
+// UTF-8; one that is not UTF-8 is read as GBK. A file that begins with the byte-order mark of
+// UTF-16 (little- or big-endian) is read as UTF-16, and one with the mark of UTF-8 keeps it. Lines
+// end with CR LF, LF or CR alone; lines the program adds are in the file's encoding and end as the
+// file's first line does (LF in a new file).
+class SettingsFile {
+public:
+    // Nothing when the bytes cannot be read as text at all: NUL characters, the byte-order mark of
+    // UTF-32, or UTF-16 of an odd number of bytes.
+    static std::optional<SettingsFile> parse(const QByteArray& bytes);
+
+    const SettingsData& data() const { return data_; } // what can be read
+    bool damaged() const { return damaged_; }          // whether any line is not in the format
+    void write(const QString& keyPath, const QString& valueName, const QString& value);
+    void createKey(const QString& keyPath);
+    QByteArray bytes() const;
+
+private:
+    enum class Encoding { Utf8, Utf16Le, Utf16Be };
+    enum class Kind { Other, Key, Value };
+    struct Line {
+        QByteArray raw; // without its end, as it stands in the file
+        QByteArray end; // its end as it stands: CR LF, LF, CR, or nothing for a last line
+        Kind kind = Kind::Other;
+        QString keyPath;  // a key line's path, read and normalized; a value line's key's
+        QString name;     // a value line's name, read
+        QString namePart; // and as it stands before "=" (escaped)
+    };
+    static Line plainLine(QByteArray raw, QByteArray end);
+    QByteArray encode(const QString& text) const;
+    void insert(qsizetype at, const QString& text); // a line of ours, before lines_[at]
+    void appendKey(const QString& normalizedPath);
+
+    Encoding encoding_ = Encoding::Utf8;
+    QByteArray bom_;
+    QList<Line> lines_;
+    SettingsData data_;
+    bool damaged_ = false;
+};
+
 // The store of the program: one file shared by the family, by default
 // QStandardPaths::GenericConfigLocation + "/brannock-family/registry.ini" (~/.config/...), or the
 // file named by the environment variable BRANNOCK_SETTINGS_FILE, or the one given. Every read
-// reads the file afresh; every change re-reads it and rewrites it whole (platform::saveFileWhole) under a lock
-// file beside it (".lock"), so programs writing at the same time keep each other's keys. Lines
-// that are not in the format are left out and the next change rewrites the file with what could
-// be read; a file that exists but cannot be opened or read is never overwritten: the change fails.
+// reads the file afresh; every change re-reads it and rewrites it whole (platform::saveFileWhole)
+// under a lock file beside it (".lock", a platform::FileLock: one no running program holds is taken
+// over at once), so programs writing at the same time keep each other's keys. A change leaves every
+// line it does not change as it was (SettingsFile); a file that exists but cannot be opened or read
+// (or read as text at all) is never overwritten: the change fails.
 class FileSettingsStore final : public SettingsStore {
 public:
     FileSettingsStore(); // the default location, or BRANNOCK_SETTINGS_FILE
@@ -162,8 +207,8 @@ public:
     QString location() const override { return fileName_; }
 
 private:
-    // Nothing when the file exists but cannot be read; `damaged` when lines were left out.
-    std::optional<SettingsData> load(bool* damaged = nullptr) const;
+    // Nothing when the file exists but cannot be read.
+    std::optional<SettingsFile> load() const;
     template <class Change> bool change(Change&& apply);
     QString fileName_;
 };

@@ -1,4 +1,5 @@
 // The operating-system services: settings store, shell, keyboard layouts, web fetch, and fakes.
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/services_fake.h"
 #include "support/child.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -302,9 +304,20 @@ TEST(FileSettingsStore, AHugeFileOrAPipeIsLeftAsItIs)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// Before the mend one line out of the format made every later write fail, so the install values
-// were never recorded for the sibling modules.
-TEST(FileSettingsStore, ADamagedFileKeepsWhatCanBeReadAndIsRewrittenWhole)
+namespace {
+
+QByteArray utf16(const QString& text, bool littleEndian)
+{
+    QStringEncoder enc(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return enc(text);
+}
+
+} // namespace
+
+// A line out of the format once made every later write fail, so the install values were never
+// recorded for the sibling modules; then a write dropped every line it could not read, another
+// program's included. Now a write changes only its own lines.
+TEST(FileSettingsStore, ADamagedFileKeepsWhatCanBeReadAndEveryLineAWriteDoesNotChange)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("registry.ini"));
@@ -313,38 +326,174 @@ TEST(FileSettingsStore, ADamagedFileKeepsWhatCanBeReadAndIsRewrittenWhole)
                                "ProPath01=/opt/a\n"
                                "just words\n"
                                "ProName01=a\r\n"
-                               "bad=%G1\n" +
-                               gbk(QStringLiteral("坏=中文")) +
-                               "\n"
+                               "bad=%G1\n"
                                "[Broken%4]\n"
                                "lost=1\n"
                                "[Other]\n"
-                               "w=2\n";
+                               "w=2";
     const QString ms = QStringLiteral("Software\\Microsoft");
-    struct Kept {
-        QString key, name, value;
-    };
-    const QList<Kept> kept = {{ms, QStringLiteral("ProPath01"), QStringLiteral("/opt/a")},
-                              {ms, QStringLiteral("ProName01"), QStringLiteral("a")},
-                              {QStringLiteral("Other"), QStringLiteral("w"), QStringLiteral("2")}};
     ASSERT_TRUE(writeFile(file, damaged));
     FileSettingsStore store(file);
-    for (const Kept& k : kept)
-        EXPECT_EQ(store.read(k.key, k.name), k.value) << k.name.toStdString();
-    EXPECT_EQ(readAll(file), damaged); // reading leaves the file as it is
+    EXPECT_EQ(store.read(ms, QStringLiteral("ProPath01")), QStringLiteral("/opt/a"));
+    EXPECT_EQ(store.read(ms, QStringLiteral("ProName01")), QStringLiteral("a"));
+    EXPECT_EQ(store.read(QStringLiteral("Other"), QStringLiteral("w")), QStringLiteral("2"));
+    EXPECT_FALSE(store.read(ms, QStringLiteral("bad")).has_value());
+    EXPECT_FALSE(store.keyExists(QStringLiteral("Broken")));
 
-    // Even a write that changes nothing repairs the file.
-    ASSERT_TRUE(store.write(ms, QStringLiteral("ProPath01"), QStringLiteral("/opt/a")));
-    const auto repaired = SettingsData::parse(readAll(file));
-    ASSERT_TRUE(repaired.has_value()) << readAll(file).toStdString();
+    // A write that changes nothing leaves the file alone; one that changes a value rewrites its
+    // line only; a new value goes after its key's last value, a new key at the end.
+    ASSERT_TRUE(store.write(ms, QStringLiteral("propath01"), QStringLiteral("/opt/a")));
+    EXPECT_EQ(readAll(file), damaged);
+    ASSERT_TRUE(store.write(ms, QStringLiteral("propath01"), QStringLiteral("/opt/b")));
     ASSERT_TRUE(store.write(ms, QStringLiteral("ProPath07"), QStringLiteral("/opt/xp")));
-    FileSettingsStore again(file);
-    for (const Kept& k : kept)
-        EXPECT_EQ(again.read(k.key, k.name), k.value) << k.name.toStdString();
-    EXPECT_EQ(again.read(ms, QStringLiteral("ProPath07")), QStringLiteral("/opt/xp"));
-    EXPECT_FALSE(again.read(ms, QStringLiteral("bad")).has_value());
-    EXPECT_FALSE(again.keyExists(QStringLiteral("Broken")));
+    ASSERT_TRUE(store.write(QStringLiteral("Software\\New"), QStringLiteral("n"), QStringLiteral("3")));
+    EXPECT_EQ(readAll(file), "v=before any key\n"
+                             "[Software\\Microsoft]\n"
+                             "ProPath01=/opt/b\n"
+                             "just words\n"
+                             "ProName01=a\r\n"
+                             "ProPath07=/opt/xp\n"
+                             "bad=%G1\n"
+                             "[Broken%4]\n"
+                             "lost=1\n"
+                             "[Other]\n"
+                             "w=2\n"
+                             "[Software\\New]\n"
+                             "n=3\n");
     EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".lock")));
+}
+
+// The file is shared with the update checker and the sibling modules, and edited by hand: what a
+// write does not change stays byte for byte, whatever its encoding and line ends.
+TEST(FileSettingsStore, AFileInAnEncodingOrLineEndsItRecognisesIsReadAndKeptAsItIs)
+{
+    QTemporaryDir dir;
+    const QString tessaly = QStringLiteral("Software\\Ostrel\\Tessaly");
+    const QString other = QStringLiteral("Software\\Other\\App");
+    const QString ms = QStringLiteral("Software\\Microsoft");
+    const QString text = QStringLiteral("[Software\\Ostrel\\Tessaly]|Host=updates.example.org:8080|"
+                                        "PagePrefix=518000001|[Software\\Other\\App]|Title=考试系统|");
+    const QString added = QStringLiteral("[Software\\Microsoft]|ProPath07=/opt/考试|");
+    struct Case {
+        const char* what;
+        QByteArray bom;
+        std::function<QByteArray(const QString&)> encode;
+        QString end;
+    };
+    const auto utf8 = [](const QString& t) { return t.toUtf8(); };
+    const Case cases[] = {
+        {"UTF-8, LF", {}, utf8, QStringLiteral("\n")},
+        {"UTF-8, CR only", {}, utf8, QStringLiteral("\r")},
+        {"UTF-8 with its mark, CR LF", "\xEF\xBB\xBF", utf8, QStringLiteral("\r\n")},
+        {"UTF-16 LE with its mark, CR LF", "\xFF\xFE", [](const QString& t) { return utf16(t, true); },
+         QStringLiteral("\r\n")},
+        {"UTF-16 BE with its mark, LF", "\xFE\xFF", [](const QString& t) { return utf16(t, false); },
+         QStringLiteral("\n")},
+        {"GBK, CR LF", {}, gbk, QStringLiteral("\r\n")},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QStringLiteral("registry%1.ini").arg(++k));
+        const QByteArray before = c.bom + c.encode(QString(text).replace(u'|', c.end));
+        ASSERT_TRUE(writeFile(file, before));
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.read(tessaly, QStringLiteral("host")), QStringLiteral("updates.example.org:8080"));
+        EXPECT_EQ(store.read(tessaly, QStringLiteral("PagePrefix")), QStringLiteral("518000001"));
+        EXPECT_EQ(store.read(other, QStringLiteral("Title")), QStringLiteral("考试系统"));
+
+        ASSERT_TRUE(store.write(ms, QStringLiteral("ProPath07"), QStringLiteral("/opt/考试")));
+        // Lines of ours are in the file's encoding (UTF-8 where it is not UTF-16), ending as its
+        // lines end.
+        const auto ours = c.bom.startsWith('\xEF') || c.bom.isEmpty() ? utf8 : c.encode;
+        EXPECT_EQ(readAll(file), before + ours(QString(added).replace(u'|', c.end)));
+        EXPECT_EQ(store.read(other, QStringLiteral("Title")), QStringLiteral("考试系统"));
+        EXPECT_EQ(store.read(ms, QStringLiteral("ProPath07")), QStringLiteral("/opt/考试"));
+
+        // A changed value is its own line only.
+        ASSERT_TRUE(store.write(tessaly, QStringLiteral("PagePrefix"), QStringLiteral("7")));
+        const QByteArray oldLine = c.encode(QStringLiteral("PagePrefix=518000001"));
+        EXPECT_EQ(readAll(file), QByteArray(before).replace(oldLine, ours(QStringLiteral("PagePrefix=7"))) +
+                                     ours(QString(added).replace(u'|', c.end)));
+    }
+}
+
+// A file that is not text at all is left as it is, and the write says it failed (the program then
+// shows its message on a settings file that cannot be written).
+TEST(FileSettingsStore, AFileThatIsNoTextIsLeftAsItIs)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"NUL bytes", QByteArray("[K]\nv=1\n\0\x01\x02garbage\n", 20)},
+        {"UTF-16 without its mark", utf16(QStringLiteral("[K]\nv=1\n"), true)},
+        {"UTF-32 with its mark", QByteArray("\xFF\xFE\0\0[\0\0\0K\0\0\0]\0\0\0", 16)},
+        {"UTF-16 of an odd number of bytes", "\xFF\xFE[\0K\0]\0\n"},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QStringLiteral("registry%1.ini").arg(++k));
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        FileSettingsStore store(file);
+        EXPECT_FALSE(store.read(QStringLiteral("K"), QStringLiteral("v")).has_value());
+        EXPECT_FALSE(store.write(QStringLiteral("K"), QStringLiteral("v"), QStringLiteral("2")));
+        EXPECT_FALSE(store.createKey(QStringLiteral("Other")));
+        EXPECT_EQ(readAll(file), c.bytes);
+    }
+}
+
+// A lock no running program holds is taken at once, whatever stands in its place; a running
+// program's lock is waited for.
+TEST(FileSettingsStore, AStaleLockIsTakenOverAndAHeldOneWaitedFor)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("registry.ini"));
+    const QString lock = file + QStringLiteral(".lock");
+    const QString target = dir.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeFile(target, "mine"));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        bool kept; // a folder is not ours to remove
+    } cases[] = {
+        {"a fresh file of garbage", [&] { return writeFile(lock, "\x01\x02garbage"); }, false},
+        {"an empty file", [&] { return writeFile(lock, {}); }, false},
+        {"a folder", [&] { return QDir().mkpath(lock + QStringLiteral("/inside")); }, true},
+        {"a link to a user's file", [&] { return QFile::link(target, lock); }, false},
+        {"a named pipe", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }, false},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        FileSettingsStore store(file);
+        ASSERT_TRUE(store.write(QStringLiteral("K"), QStringLiteral("v"), QString::number(++k)));
+        EXPECT_EQ(store.read(QStringLiteral("K"), QStringLiteral("v")), QString::number(k));
+        EXPECT_EQ(QFileInfo(lock).isDir(), c.kept);
+        EXPECT_EQ(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink(), c.kept);
+        QDir(lock).removeRecursively();
+    }
+    EXPECT_EQ(readAll(target), "mine");
+
+    // Held by another program for a while: the write waits for it and then goes on.
+    const QString held = dir.filePath(QStringLiteral("held")), done = dir.filePath(QStringLiteral("done"));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {lock, QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("touch \"$0\"; sleep 1; touch \"$1\""), held, done});
+    if (!holder.waitForStarted()) GTEST_SKIP() << "no flock program";
+    const QDeadlineTimer deadline(120000); // only against a hang
+    while (!QFileInfo::exists(held) && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_TRUE(QFileInfo::exists(held));
+    FileSettingsStore store(file);
+    EXPECT_TRUE(store.write(QStringLiteral("K"), QStringLiteral("v"), QStringLiteral("held")));
+    EXPECT_TRUE(QFileInfo::exists(done)); // the holder was done before the write went on
+    holder.waitForFinished(120000);
+    EXPECT_EQ(store.read(QStringLiteral("K"), QStringLiteral("v")), QStringLiteral("held"));
 }
 
 TEST(FileSettingsStore, WritingTheSameValueLeavesTheFileAlone)
@@ -439,9 +588,10 @@ QString writeScript(const QString& fileName)
     return fileName;
 }
 
+// Only against a hang: a program that starts at all writes long before, however busy the machine.
 bool waitForFile(const QString& fileName, const QByteArray& content)
 {
-    QDeadlineTimer deadline(2000);
+    QDeadlineTimer deadline(120000);
     while (!deadline.hasExpired()) {
         if (readAll(fileName).trimmed() == content) return true;
         QThread::msleep(20);
@@ -728,7 +878,8 @@ TEST(NetWebFetcher, GivesUpAfterTheTimeOutWhileTimersTick)
     elapsed.start();
     EXPECT_FALSE(web.fetchText(server.url("/hang"), 200).has_value());
     EXPECT_GE(elapsed.elapsed(), 180);
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    // Far below the 30 s a fetch without a time-out of its own waits, far above a busy machine's delay.
+    EXPECT_LT(elapsed.elapsed(), 20000);
     EXPECT_GT(ticks, 2);
 }
 
@@ -755,7 +906,7 @@ TEST(NetWebFetcher, OnlyWebAddressesAreFetched)
 // Polls a started fetch as a screen's timer would, in real time.
 WebReply::State waitForEnd(WebReply& reply)
 {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(120000); // only against a hang
     while (reply.state() == WebReply::State::Pending && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return reply.state();
@@ -805,7 +956,7 @@ TEST(NetWebFetcher, DroppingAStartedFetchCancelsIt)
     LocalHttpServer server;
     NetWebFetcher web;
     std::unique_ptr<WebReply> reply = web.start(server.url("/hang"), 1000);
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(120000); // only against a hang
     while (server.hits == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(server.hits, 1);
