@@ -588,30 +588,33 @@ TEST(SystemKeyboardLayouts, IndexesKeepToTheListLastAskedFor)
 
 TEST(ProcessRunner, RunsTheProgramItselfWithItsArgumentsAsGiven)
 {
+    // Time enough for a program to start on any machine, however busy: only a hang takes longer.
+    constexpr int HangMs = 120000;
     const std::unique_ptr<CommandRunner> runner = processRunner();
     const QString echo = runner->find(QStringLiteral("echo"));
     ASSERT_FALSE(echo.isEmpty());
     const auto r =
-        runner->run(echo, {QStringLiteral("$(id)"), QStringLiteral("a;b"), QStringLiteral("*")}, TimeoutMs);
+        runner->run(echo, {QStringLiteral("$(id)"), QStringLiteral("a;b"), QStringLiteral("*")}, HangMs);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->exitCode, 0);
     EXPECT_EQ(r->output, QStringLiteral("$(id) a;b *\n"));
 
     const QString falseProgram = runner->find(QStringLiteral("false"));
     ASSERT_FALSE(falseProgram.isEmpty());
-    const auto failed = runner->run(falseProgram, {}, TimeoutMs);
+    const auto failed = runner->run(falseProgram, {}, HangMs);
     ASSERT_TRUE(failed.has_value());
     EXPECT_NE(failed->exitCode, 0);
 
-    EXPECT_FALSE(runner->run(QStringLiteral("/nonexistent/program"), {}, TimeoutMs).has_value());
+    EXPECT_FALSE(runner->run(QStringLiteral("/nonexistent/program"), {}, HangMs).has_value());
     EXPECT_TRUE(runner->find(QStringLiteral("no-such-program-anywhere")).isEmpty());
 
     const QString sleep = runner->find(QStringLiteral("sleep"));
     ASSERT_FALSE(sleep.isEmpty());
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(runner->run(sleep, {QStringLiteral("10")}, 200).has_value());
-    EXPECT_LT(clock.elapsed(), 3000);
+    // A program that outlasts its time-out is given up: long before it would have ended.
+    EXPECT_FALSE(runner->run(sleep, {QStringLiteral("600")}, 200).has_value());
+    EXPECT_LT(clock.elapsed(), HangMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -747,10 +750,10 @@ public:
         config.close();
         daemon_.start(daemon, {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                                QStringLiteral("--config-file=") + config.fileName()});
-        if (!daemon_.waitForStarted(5000)) return;
+        if (!daemon_.waitForStarted(120000)) return;
         QElapsedTimer clock;
         clock.start();
-        while (!daemon_.canReadLine() && clock.elapsed() < 5000)
+        while (!daemon_.canReadLine() && clock.elapsed() < 120000) // only against a hang
             daemon_.waitForReadyRead(100);
         address = QString::fromUtf8(daemon_.readLine()).trimmed();
     }

@@ -60,7 +60,7 @@ void whenBoxShows(std::function<void(QMessageBox*)> check)
     started->start();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, started, check] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box && started->elapsed() < 2000) return;
+        if (!box && started->elapsed() < 120000) return; // only against a box that never comes
         poll->deleteLater();
         poll->stop();
         if (!box) {

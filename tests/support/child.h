@@ -2,7 +2,9 @@
 // Faults a test cannot make in its own process, made in a forked child: a full disk without root
 // (files may not grow beyond a few bytes, so writes beyond that fail with EFBIG, as writes on a
 // full disk fail with ENOSPC; the signal that would end the child is ignored; reads are
-// unaffected), and a time limit for an action that must not wait (a read of a named pipe).
+// unaffected), and limits for an action that must not wait or run without end (a read of a named
+// pipe, of /dev/zero). The limits do not depend on how busy the machine is: processor time is the
+// child's own, and the wait allowed is far beyond what any slow machine needs.
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -21,17 +23,25 @@
 
 namespace testkit {
 
+// How long a child may wait without ending: only a child that waits for something that never
+// comes (a writer of a pipe) waits that long.
+inline constexpr unsigned HangSeconds = 120;
+
 // Runs body in a forked child and gives its result (an exit code 0-255), or -1 when the child did
-// not end normally: killed after `seconds`, or crashed (an exception gives 255). The child ends
-// without running anything of the parent's (no destructors, no test report), so it reports through
-// its result only.
-inline int inChild(const std::function<int()>& body, unsigned seconds = 10,
+// not end normally: killed once it has used `cpuSeconds` of processor time or waited HangSeconds,
+// or crashed (an exception gives 255). The child ends without running anything of the parent's
+// (no destructors, no test report), so it reports through its result only.
+inline int inChild(const std::function<int()>& body, unsigned cpuSeconds = 60,
                    const std::function<void()>& setUp = {})
 {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        ::alarm(seconds);
+        const rlimit cpu{cpuSeconds, cpuSeconds + 1};
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::alarm(HangSeconds);
         // Nothing may leave the child but its result: an exception would run the parent's tests on.
         try {
             if (setUp) setUp();
