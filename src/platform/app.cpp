@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::app {
@@ -94,6 +95,17 @@ struct InstanceLock::Impl {
 
 namespace {
 
+// The user a lock stands for. Beside the data it protects, that is the folder's owner, so a copy
+// the owner starts and one root starts meet at the same lock; in a folder every user shares (the
+// sticky temporary folder), each user has a lock of their own.
+uid_t lockUser(const QString& dir)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0) return ::getuid();
+    const bool sharedByAll = (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH);
+    return sharedByAll ? ::getuid() : st.st_uid;
+}
+
 QString lockFileName(const QString& programName, const QString& folder)
 {
     QString name = programName;
@@ -101,7 +113,7 @@ QString lockFileName(const QString& programName, const QString& folder)
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     if (name.isEmpty()) name = QStringLiteral("program");
     const QString dir = folder.isEmpty() ? InstanceLock::defaultFolder() : folder;
-    return dir + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(::getuid()) +
+    return dir + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(lockUser(dir)) +
            QStringLiteral(".lock");
 }
 

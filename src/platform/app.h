@@ -40,7 +40,8 @@ void releaseInstanceLock();
 
 // A per-user, per-program lock file: InstanceLock("brannock") is "brannock-<uid>.lock" in the
 // program folder, or, when that cannot be written, in $XDG_RUNTIME_DIR or else the temporary
-// folder; or in the folder given.
+// folder; or in the folder given. <uid> is the folder's owner (a copy started by root meets the
+// owner's), or the user's own in a sticky folder open to all.
 // Held until unlock() or destruction, or until the process ends however it ends; a second holder
 // of the same name, in this process or another, is refused while it is held, also when both ask
 // at the same instant. A platform::FileLock: a stale lock file is replaced by this holder's (its

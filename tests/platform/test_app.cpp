@@ -211,6 +211,39 @@ TEST(InstanceLock, FileNameCarriesProgramAndUser)
     EXPECT_TRUE(QFileInfo(app::InstanceLock::defaultFolder()).isDir());
 }
 
+// A copy root starts in a user's installation must meet the copy the user starts there: both hold
+// the lock of the folder's owner. In a sticky folder open to all, each user keeps a lock of their own.
+TEST(InstanceLock, RootMeetsTheOwnersCopyInTheOwnersFolder)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a folder to another user";
+    constexpr uid_t owner = 65534;
+    struct Case {
+        const char* what;
+        mode_t mode;
+        uid_t expected;
+    } const cases[] = {
+        {"the owner's folder", 0755, owner},
+        {"a folder open to all", 01777, ::getuid()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path());
+        ASSERT_EQ(::chown(path.constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        app::InstanceLock lock(QStringLiteral("brannock"), dir.path());
+        EXPECT_EQ(lock.fileName(), dir.path() + QStringLiteral("/brannock-%1.lock").arg(c.expected));
+        ASSERT_TRUE(lock.tryLock());
+        // The owner's own start, while root's copy runs: refused only where both hold one lock.
+        const int ownersStart = testkit::inChild([&] {
+            if (::setgid(owner) != 0 || ::setuid(owner) != 0) return 2;
+            app::InstanceLock theOwners(QStringLiteral("brannock"), dir.path());
+            return theOwners.tryLock() ? 0 : (theOwners.heldByAnother() ? 1 : 3);
+        });
+        EXPECT_EQ(ownersStart, c.expected == owner ? 1 : 0);
+    }
+}
+
 TEST(InstanceLock, DestructionLetsGo)
 {
     QTemporaryDir dir;
