@@ -159,9 +159,9 @@ void MenuArray::unloadRuntime()
 
 namespace {
 
-// The pop-ups' look: a separator has room of its own with its line in the middle, as in the old
-// system's menus. The style's own separator is two pixels tall, so one at the top lay on the
-// menu's border and could not be seen.
+// The pop-ups' look: a separator is a band nine pixels tall with its line across the
+// middle, as XP draws its menus. The style's own separator is two pixels tall, so one at the top
+// lay on the menu's border and could not be seen.
 class PopupStyle final : public QProxyStyle {
 public:
     static constexpr int SeparatorHeight = 9;
