@@ -50,7 +50,6 @@ void Menu::reset()
     caption_ = designCaption_;
     visible_ = designVisible_;
     enabled_ = designEnabled_;
-    checked_ = false;
     for (Menu* c : children_)
         c->reset();
 }
@@ -210,8 +209,6 @@ void fillPopup(QMenu& into, Menu& menu)
         }
         QAction* a = into.addAction(caption);
         a->setEnabled(item->Enabled());
-        a->setCheckable(item->Checked());
-        a->setChecked(item->Checked());
         a->setData(QVariant::fromValue(static_cast<void*>(item)));
     }
 }
