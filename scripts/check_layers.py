@@ -37,17 +37,23 @@ A folder named by --build is kept: the next run configures it again (CMake redoe
 changed) and takes the preprocessor's answer for a file again while nothing it read has changed.
 
 With --self-test the checker runs on small trees of its own and fails unless it catches each fault.
+Each worker runs its trees one after another in one folder, rewriting only the files that differ and
+configuring the same build again, with the preprocessor's answers kept in memory.
 """
 import argparse
 import concurrent.futures
+import hashlib
 import json
 import os
+import queue
 import re
 import shlex
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 LAYERS = ["platform", "common", "steps", "scene", "desktop", "demo", "drill", "home", "updater"]
 RANK = {name: i for i, name in enumerate(LAYERS)}
@@ -298,15 +304,18 @@ def preprocess(cmd, path, header, language, cwd, cache=None):
 class PreprocessCache:
     """The preprocessor's answers kept in the build folder from one run to the next. An answer is
     used again only for the same command in the same folder while every file it opened, the file
-    itself, the compiler, and every folder a header could be looked up in (the include folders and
-    the folder of each file opened, so a header added or removed there is seen) are as they were.
+    itself and the compiler are as they were, and every folder a header could be looked up in (the
+    include folders and the folder of each file opened) holds the same names, so a header added or
+    removed there is seen.
     Answers with errors are never kept."""
 
-    def __init__(self, path):
+    def __init__(self, path=None):
         self.path = path
         self.kept = {}
         self.used = {}
         self.stats = {}
+        if path is None:
+            return  # kept in memory only
         try:
             with open(path, encoding="utf-8") as f:
                 data = json.load(f)
@@ -319,13 +328,25 @@ class PreprocessCache:
             self.kept = {}
 
     def stamp(self, path):
+        """A file's time and size; a folder's names, so that a file saved anew in it changes nothing
+        but one added, removed or renamed there does."""
         if path not in self.stats:
             try:
                 st = os.stat(path)
-                self.stats[path] = (st.st_mtime_ns, st.st_size)
+                if stat.S_ISDIR(st.st_mode):
+                    names = "\n".join(sorted(os.listdir(path)))
+                    self.stats[path] = ("folder", hashlib.sha1(names.encode("utf-8", "surrogateescape")).hexdigest())
+                else:
+                    self.stats[path] = (st.st_mtime_ns, st.st_size)
             except OSError:
                 self.stats[path] = (None, None)
         return self.stats[path]
+
+    def begin(self):
+        """A new run: files may have changed since the last one."""
+        self.stats = {}
+        self.kept.update(self.used)
+        self.used = {}
 
     @staticmethod
     def key(cmd, cwd):
@@ -362,6 +383,8 @@ class PreprocessCache:
         self.used[self.key(cmd, cwd)] = (stamps, list(opened))
 
     def save(self):
+        if self.path is None:
+            return
         names, index = [], {}
 
         def name(p):
@@ -381,8 +404,11 @@ class PreprocessCache:
             pass
 
 
-def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_ONLY, forms_runtime=FORMS_RUNTIME):
-    """The faults of a source tree, as lines of text; an empty list when it keeps the layers."""
+def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_ONLY, forms_runtime=FORMS_RUNTIME,
+          cache=None):
+    """The faults of a source tree, as lines of text; an empty list when it keeps the layers. A
+    cache given is used as it is (the self-test keeps one in memory); else a build folder that is
+    kept keeps the preprocessor's answers in a file of its own."""
     root = os.path.realpath(tree)
     own_build = build is None
     build = os.path.realpath(tempfile.mkdtemp(prefix="layers-check-") if own_build else build)
@@ -391,8 +417,10 @@ def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_O
             b = Build(root, build)
         except CheckError as e:
             return [str(e)]
-        # A build folder that is kept keeps the preprocessor's answers for the next run.
-        cache = None if own_build else PreprocessCache(os.path.join(build, "layers-check", "preprocess.json"))
+        if cache is None and not own_build:
+            cache = PreprocessCache(os.path.join(build, "layers-check", "preprocess.json"))
+        if cache is not None:
+            cache.begin()
         faults = Checker(b, widget_free, core_only, forms_runtime, cache).run(jobs or os.cpu_count() or 2)
         if cache is not None:
             cache.save()
@@ -1213,20 +1241,46 @@ def cases():
     }
 
 
-def run_case(what, case):
+def write_tree(tree, files):
+    """Makes folder `tree` hold exactly `files`, writing only what differs from what it holds, so
+    the files a case shares with the one before keep their times (and the answers kept for them)."""
+    wanted = {os.path.normpath(os.path.join(tree, path)): text for path, text in files.items()}
+    for folder, dirs, names in os.walk(tree, topdown=False):
+        for name in names + [d for d in dirs if os.path.islink(os.path.join(folder, d))]:
+            p = os.path.join(folder, name)
+            if p not in wanted:
+                os.remove(p)
+        for d in dirs:
+            p = os.path.join(folder, d)
+            if not os.path.islink(p) and not os.listdir(p):
+                os.rmdir(p)
+    for p, text in wanted.items():
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        if isinstance(text, tuple) and text[0] is SYMLINK:
+            if os.path.islink(p) and os.readlink(p) == text[1]:
+                continue
+            if os.path.lexists(p):
+                os.remove(p)
+            os.symlink(text[1], p)
+            continue
+        if os.path.islink(p):
+            os.remove(p)
+        elif os.path.isfile(p):
+            with open(p, encoding="utf-8") as f:
+                if f.read() == text:
+                    continue
+        with open(p, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def run_case(what, case, folder, cache):
+    """One case in `folder`, whose tree and build the cases before it in that folder left: the tree
+    is rewritten where it differs and the build configured again, which redoes only what changed."""
     qt, change, words = case
-    with tempfile.TemporaryDirectory(prefix="layers-case-") as tmp:
-        tree = os.path.join(tmp, "tree")
-        files = {**SOUND, **(WITH_QT if qt else {}), **change}
-        for path, text in files.items():
-            p = os.path.join(tree, path)
-            os.makedirs(os.path.dirname(p), exist_ok=True)
-            if isinstance(text, tuple) and text[0] is SYMLINK:
-                os.symlink(text[1], p)
-            else:
-                with open(p, "w", encoding="utf-8") as f:
-                    f.write(text)
-        found = check(tree, build=os.path.join(tmp, "build"), jobs=1, widget_free=FREE, core_only=CORE)
+    tree = os.path.join(folder, "tree")
+    write_tree(tree, {**SOUND, **(WITH_QT if qt else {}), **change})
+    found = check(tree, build=os.path.join(folder, "build"), jobs=1, widget_free=FREE, core_only=CORE,
+                  cache=cache)
     if (words is None and found) or (words is not None and (len(found) != 1 or not found[0].endswith(words))):
         expected = "no fault" if words is None else f"one fault ending '{words}'"
         shown = "\n    ".join(found) or "none"
@@ -1238,14 +1292,37 @@ def self_test(jobs=None):
     """Each fault the checker must catch, on a small tree of its own; and the sound trees pass."""
     all_cases = cases()
     # The trees on Qt take longest: they start first, so none is left running alone at the end.
-    order = sorted(all_cases.items(), key=lambda item: not item[1][0])
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 2) as pool:
-        results = list(pool.map(lambda item: run_case(*item), order))
+    todo = queue.Queue()
+    for item in sorted(all_cases.items(), key=lambda item: not item[1][0]):
+        todo.put(item)
+    results = []
+
+    # Each worker runs its cases one after another in a folder of its own, with the
+    # preprocessor's answers kept in memory.
+    def worker():
+        with tempfile.TemporaryDirectory(prefix="layers-self-test-") as folder:
+            cache = PreprocessCache()
+            while True:
+                try:
+                    what, case = todo.get_nowait()
+                except queue.Empty:
+                    return
+                try:
+                    results.append(run_case(what, case, folder, cache))
+                except Exception as e:  # a case that breaks the checker fails; the others go on
+                    results.append(f"self-test '{what}': the checker failed ({e!r})")
+
+    workers = [threading.Thread(target=worker) for _ in range(min(len(all_cases), jobs or os.cpu_count() or 2))]
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
     failed = [r for r in results if r]
     for r in failed:
         print(r)
-    print(f"layers self-test: {len(all_cases) - len(failed)} passed, {len(failed)} failed")
-    return 1 if failed else 0
+    passed = len(results) - len(failed)
+    print(f"layers self-test: {passed} passed, {len(all_cases) - passed} failed")
+    return 1 if passed != len(all_cases) else 0
 
 
 def main(args):
