@@ -451,7 +451,7 @@ void BM_HoverMenuRow(benchmark::State& state)
     QCoreApplication::processEvents(); // the window system's expose of the new window
     f.setData();
     f.menuId = QStringLiteral("A1");
-    f.loadDeskPicture(f.Pic1J, menus::firstLevelPanel(f.menuId));
+    f.loadDeskPicture(f.Pic1J, menus::firstLevelPanel(f.menuId), scene::OnFailure::KeepPicture);
     f.Pic1J.Move(3000, 1500);
     f.Pic1J.setVisible(true);
     f.Tool1JCSH();

@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString table = drill::bankPath(drill::bankno::SetTable);
     const QByteArray kept = fuzz::readBytes(table);
     fuzz::writeBytes(table, fuzz::view(data + 1, size - 1));
-    QFile::remove(drill::bankPath(set + drill::bankno::ListOffset));
+    QFile::remove(common::tmPath(common::drill().dataPath, common::ExamFileBase, set));
 
     const drill::ExamSetBuild built = drill::buildExamSet(set, 3, QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     if (built.ok()) {
         const common::TextReadResult list =
-            common::readTextFile(drill::bankPath(set + drill::bankno::ListOffset));
+            common::readTextFile(common::tmPath(common::drill().dataPath, common::ExamFileBase, set));
         const common::TextReadResult steps = common::readTextFile(drill::bankPath(set));
         fuzz::check(list.ok() && drill::listQuestions(list.lines).size() == drill::MaxDrillQuestions,
                     "a set built holds forty questions");

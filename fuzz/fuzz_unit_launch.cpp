@@ -110,7 +110,7 @@ void buildSet(int count, int seed, const QStringList& list, const QStringList& s
                                             QLatin1Char('0'));
     const int set = 1;
     QFile::remove(drill::bankPath(set));
-    QFile::remove(drill::bankPath(set + drill::bankno::ListOffset));
+    QFile::remove(common::tmPath(common::drill().dataPath, common::ExamFileBase, set));
     if (!drill::copyShiTI(codes, count, set).ok()) return;
     fuzz::check(filesRead, "a unit whose files cannot be read builds no set");
 
@@ -119,7 +119,7 @@ void buildSet(int count, int seed, const QStringList& list, const QStringList& s
     fuzz::check(own.has_value(), "a unit with a count below 0 builds no set");
     const int recordCount = records(steps);
     const common::TextReadResult builtList =
-        common::readTextFile(drill::bankPath(set + drill::bankno::ListOffset));
+        common::readTextFile(common::tmPath(common::drill().dataPath, common::ExamFileBase, set));
     const common::TextReadResult builtSteps = common::readTextFile(drill::bankPath(set));
     fuzz::check(builtList.ok() && builtSteps.ok(), "a built set reads");
     const QStringList built = referenceQuestions(builtList.lines);
@@ -157,10 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype cut = rest.indexOf('\x1f');
     const QByteArrayView listBytes = cut < 0 ? rest : rest.first(cut);
     const QByteArrayView stepBytes = cut < 0 ? QByteArrayView() : rest.sliced(cut + 1);
-    fuzz::writeBytes(drill::bankPath(drill::bankno::UnitList), listBytes);
-    fuzz::writeBytes(drill::bankPath(drill::bankno::UnitSteps), stepBytes);
-    const common::TextReadResult list = common::readTextFile(drill::bankPath(drill::bankno::UnitList));
-    const common::TextReadResult steps = common::readTextFile(drill::bankPath(drill::bankno::UnitSteps));
+    fuzz::writeBytes(common::tmPath(common::drill().dataPath, common::UnitFileBase, 0), listBytes);
+    fuzz::writeBytes(common::stepPath(common::drill().dataPath, common::UnitFileBase, 0), stepBytes);
+    const common::TextReadResult list =
+        common::readTextFile(common::tmPath(common::drill().dataPath, common::UnitFileBase, 0));
+    const common::TextReadResult steps =
+        common::readTextFile(common::stepPath(common::drill().dataPath, common::UnitFileBase, 0));
     const bool filesRead = list.ok() && steps.ok();
     launchUnit(tmCount, list.lines, steps.lines, filesRead);
     // Eight codes at most: enough to mix the questions, few enough for a quick run.

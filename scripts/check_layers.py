@@ -33,18 +33,27 @@ compiler cannot find is a fault. The widget-free targets link neither Qt Widgets
 however indirectly, and include none of its headers; the Qt-Core-only targets link no other Qt
 module; only the forms runtime includes Qt's widget headers itself.
 
+A folder named by --build is kept: the next run configures it again (CMake redoes only what
+changed) and takes the preprocessor's answer for a file again while nothing it read has changed.
+
 With --self-test the checker runs on small trees of its own and fails unless it catches each fault.
+Each worker runs its trees one after another in one folder, rewriting only the files that differ and
+configuring the same build again, with the preprocessor's answers kept in memory.
 """
 import argparse
 import concurrent.futures
+import hashlib
 import json
 import os
+import queue
 import re
 import shlex
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 LAYERS = ["platform", "common", "steps", "scene", "desktop", "demo", "drill", "home", "updater"]
 RANK = {name: i for i, name in enumerate(LAYERS)}
@@ -268,10 +277,15 @@ class Build:
         return g["language"], cmd
 
 
-def preprocess(cmd, path, header, language, cwd):
+def preprocess(cmd, path, header, language, cwd, cache=None):
     """The compiler's -H answer for one file: [(depth, path as found)], and its errors."""
     extra = ["-x", "c-header" if language == "C" else "c++-header"] if header else []
-    run = subprocess.run(cmd + ["-E", "-H", "-o", os.devnull] + extra + [path], cwd=cwd, stdin=subprocess.DEVNULL,
+    full = cmd + ["-E", "-H", "-o", os.devnull] + extra + [path]
+    if cache is not None:
+        kept = cache.get(full, cwd)
+        if kept is not None:
+            return kept
+    run = subprocess.run(full, cwd=cwd, stdin=subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
     opened, errors = [], []
     for line in run.stderr.splitlines():
@@ -282,11 +296,119 @@ def preprocess(cmd, path, header, language, cwd):
             errors.append(line)
     if run.returncode != 0 and not errors:
         errors.append(run.stderr.strip().splitlines()[-1] if run.stderr.strip() else "no output")
+    if cache is not None and run.returncode == 0:
+        cache.put(full, cwd, path, opened)
     return opened, errors
 
 
-def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_ONLY, forms_runtime=FORMS_RUNTIME):
-    """The faults of a source tree, as lines of text; an empty list when it keeps the layers."""
+class PreprocessCache:
+    """The preprocessor's answers kept in the build folder from one run to the next. An answer is
+    used again only for the same command in the same folder while every file it opened, the file
+    itself and the compiler are as they were, and every folder a header could be looked up in (the
+    include folders and the folder of each file opened) holds the same names, so a header added or
+    removed there is seen.
+    Answers with errors are never kept."""
+
+    def __init__(self, path=None):
+        self.path = path
+        self.kept = {}
+        self.used = {}
+        self.stats = {}
+        if path is None:
+            return  # kept in memory only
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+            if data.get("version") == 1:
+                names = data["names"]
+                for key, (stamps, opened) in data["answers"].items():
+                    self.kept[key] = ([(names[i], m, n) for i, m, n in stamps],
+                                      [(depth, names[i]) for depth, i in opened])
+        except (OSError, ValueError, KeyError, TypeError, IndexError):
+            self.kept = {}
+
+    def stamp(self, path):
+        """A file's time and size; a folder's names, so that a file saved anew in it changes nothing
+        but one added, removed or renamed there does."""
+        if path not in self.stats:
+            try:
+                st = os.stat(path)
+                if stat.S_ISDIR(st.st_mode):
+                    names = "\n".join(sorted(os.listdir(path)))
+                    self.stats[path] = ("folder", hashlib.sha1(names.encode("utf-8", "surrogateescape")).hexdigest())
+                else:
+                    self.stats[path] = (st.st_mtime_ns, st.st_size)
+            except OSError:
+                self.stats[path] = (None, None)
+        return self.stats[path]
+
+    def begin(self):
+        """A new run: files may have changed since the last one."""
+        self.stats = {}
+        self.kept.update(self.used)
+        self.used = {}
+
+    @staticmethod
+    def key(cmd, cwd):
+        return json.dumps([cwd] + cmd)
+
+    def get(self, cmd, cwd):
+        key = self.key(cmd, cwd)
+        entry = self.kept.get(key)
+        if entry is None:
+            return None
+        stamps, opened = entry
+        if any(self.stamp(p) != (m, n) for p, m, n in stamps):
+            return None
+        self.used[key] = entry
+        return list(opened), []
+
+    def put(self, cmd, cwd, path, opened):
+        files = [os.path.join(cwd, path)] + [os.path.join(cwd, found) for _, found in opened]
+        folders = [os.path.dirname(p) for p in files]
+        take = False
+        for a in cmd:
+            if take:
+                folders.append(os.path.join(cwd, a))
+            take = a in ("-isystem", "-iquote", "-idirafter", "-I")
+            if not take and a.startswith("-I"):
+                folders.append(os.path.join(cwd, a[2:]))
+        compiler = shutil.which(cmd[0]) or cmd[0]
+        self.stats.pop(compiler, None)
+        stamps = []
+        for p in dict.fromkeys([compiler] + files + folders):
+            self.stats.pop(p, None)
+            m, n = self.stamp(p)
+            stamps.append((p, m, n))
+        self.used[self.key(cmd, cwd)] = (stamps, list(opened))
+
+    def save(self):
+        if self.path is None:
+            return
+        names, index = [], {}
+
+        def name(p):
+            if p not in index:
+                index[p] = len(names)
+                names.append(p)
+            return index[p]
+
+        answers = {key: ([(name(p), m, n) for p, m, n in stamps], [(depth, name(found)) for depth, found in opened])
+                   for key, (stamps, opened) in self.used.items()}
+        tmp = self.path + ".tmp"
+        try:
+            with open(tmp, "w", encoding="utf-8") as f:
+                json.dump({"version": 1, "names": names, "answers": answers}, f)
+            os.replace(tmp, self.path)
+        except OSError:
+            pass
+
+
+def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_ONLY, forms_runtime=FORMS_RUNTIME,
+          cache=None):
+    """The faults of a source tree, as lines of text; an empty list when it keeps the layers. A
+    cache given is used as it is (the self-test keeps one in memory); else a build folder that is
+    kept keeps the preprocessor's answers in a file of its own."""
     root = os.path.realpath(tree)
     own_build = build is None
     build = os.path.realpath(tempfile.mkdtemp(prefix="layers-check-") if own_build else build)
@@ -295,15 +417,23 @@ def check(tree, build=None, jobs=None, widget_free=WIDGET_FREE, core_only=CORE_O
             b = Build(root, build)
         except CheckError as e:
             return [str(e)]
-        return Checker(b, widget_free, core_only, forms_runtime).run(jobs or os.cpu_count() or 2)
+        if cache is None and not own_build:
+            cache = PreprocessCache(os.path.join(build, "layers-check", "preprocess.json"))
+        if cache is not None:
+            cache.begin()
+        faults = Checker(b, widget_free, core_only, forms_runtime, cache).run(jobs or os.cpu_count() or 2)
+        if cache is not None:
+            cache.save()
+        return faults
     finally:
         if own_build:
             shutil.rmtree(build, ignore_errors=True)
 
 
 class Checker:
-    def __init__(self, b, widget_free, core_only, forms_runtime):
+    def __init__(self, b, widget_free, core_only, forms_runtime, cache=None):
         self.b = b
+        self.cache = cache
         self.root = b.root
         self.src = os.path.join(b.root, "src")
         self.widget_free = set(widget_free)
@@ -313,6 +443,14 @@ class Checker:
         self.seen = set()
         self.qt_major = "6"
         self.qt_roots = set()
+        self.reals, self.places, self.qt_headers = {}, {}, {}
+
+    def realpath(self, path):
+        """os.path.realpath, asked once per path: nothing changes the tree while it is checked."""
+        real = self.reals.get(path)
+        if real is None:
+            real = self.reals[path] = os.path.realpath(path)
+        return real
 
     def fault(self, text):
         if text not in self.seen:
@@ -325,7 +463,12 @@ class Checker:
     def place(self, path):
         """('layer', name), ('src', None) for src/ itself or a file in it, ('tree', None) elsewhere in
         the tree, ('outside', None) outside it; a file of the build folder counts as its source."""
-        p = os.path.realpath(path)
+        if path not in self.places:
+            self.places[path] = self.find_place(path)
+        return self.places[path]
+
+    def find_place(self, path):
+        p = self.realpath(path)
         if p == self.b.build or p.startswith(self.b.build + os.sep):
             p = os.path.join(self.root, os.path.relpath(p, self.b.build))
         if p == self.src:
@@ -340,14 +483,19 @@ class Checker:
         return ("outside", None)
 
     def show(self, path):
-        p = os.path.realpath(path)
+        p = self.realpath(path)
         if p.startswith(self.b.build + os.sep):
             return "the build's " + os.path.relpath(p, self.b.build)
         return os.path.relpath(p, self.root) if p.startswith(self.root + os.sep) else p
 
     def qt_header(self, path):
         """(module, name as Qt spells it) of a header in Qt's own folders, else None."""
-        p = os.path.realpath(path)
+        if path not in self.qt_headers:
+            self.qt_headers[path] = self.find_qt_header(path)
+        return self.qt_headers[path]
+
+    def find_qt_header(self, path):
+        p = self.realpath(path)
         d = os.path.dirname(p)
         while d and d != os.path.dirname(d):
             name = os.path.basename(d)
@@ -596,7 +744,7 @@ class Checker:
         out = {}
         for group in obj.get("compileGroups", []) if obj else []:
             for inc in group.get("includes", []):
-                out.setdefault(os.path.realpath(inc["path"]), self.b.where(obj, inc.get("backtrace")))
+                out.setdefault(self.realpath(inc["path"]), self.b.where(obj, inc.get("backtrace")))
         return out
 
     # -----------------------------------------------------------------------------------------
@@ -628,7 +776,7 @@ class Checker:
                 p = os.path.join(folder, f)
                 if os.path.islink(p) or not f.endswith(SOURCE_SUFFIXES + HEADER_SUFFIXES):
                     continue
-                p = os.path.realpath(p)
+                p = self.realpath(p)
                 kind, layer = self.place(p)
                 if kind == "layer" and layer in RANK and p not in done:
                     done.add(p)
@@ -638,7 +786,7 @@ class Checker:
         more = []
         for unit, (opened, _) in results:
             for _, found in opened:
-                p = os.path.realpath(os.path.join(b.build, found))
+                p = self.realpath(os.path.join(b.build, found))
                 kind, layer = self.place(p)
                 if kind == "layer" and layer in RANK and p not in done and p.startswith(self.src + os.sep):
                     done.add(p)
@@ -667,10 +815,10 @@ class Checker:
             path, as_given, target, group, loose = unit
             if group is None:
                 compiler = b.compilers.get("CXX") or "c++"
-                return preprocess([compiler], as_given, True, "CXX", b.build)
+                return preprocess([compiler], as_given, True, "CXX", b.build, self.cache)
             holder, index = group if loose else (target, group)
             language, cmd = b.command(b.targets[holder], index)
-            return preprocess(cmd, as_given, loose, language, b.build)
+            return preprocess(cmd, as_given, loose, language, b.build, self.cache)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
             return list(zip(units, pool.map(one, units)))
@@ -725,8 +873,9 @@ class Checker:
         layer = self.place(path)[1]
         root_shown = self.show(path)
         stack = [(path, False)]
+        past_fault = set()  # files the unit reached only through an include already reported
         for depth, found in opened:
-            real = os.path.realpath(os.path.join(b.build, found))
+            real = self.realpath(os.path.join(b.build, found))
             shown_found = os.path.relpath(os.path.normpath(os.path.join(b.build, found)), self.root)
             parent, parent_bad = stack[min(depth, len(stack)) - 1]
             bad = parent_bad
@@ -745,17 +894,24 @@ class Checker:
                     self.fault(f"{root_shown}: {text} (through {self.show(parent)})")
                     bad = True
             stack = stack[:depth] + [(real, bad)]
+            if bad:
+                past_fault.add(real)
         for line in errors:
-            self.judge_error(path, layer, target, line)
+            self.judge_error(path, layer, target, line, past_fault)
 
-    def judge_error(self, path, layer, target, line):
+    def judge_error(self, path, layer, target, line, past_fault=frozenset()):
         b = self.b
+        at = re.match(r"(.+?):\d+:(?:\d+:)? (?:fatal )?error: ", line)
+        # A file reached only through an include already reported is read here with the unit's
+        # flags, not its own target's: what it cannot find there is no fault of its own.
+        if at and self.realpath(os.path.join(b.build, at.group(1))) in past_fault:
+            return
         m = re.match(r"(.+?):(\d+):(?:\d+:)? fatal error: (.+?): No such file or directory", line)
         if not m:
             said = re.search(r"error: (.*)", line)
             self.fault(f"{self.show(path)}: the compiler cannot preprocess it ({said.group(1) if said else line})")
             return
-        f = os.path.realpath(os.path.join(b.build, m.group(1)))
+        f = self.realpath(os.path.join(b.build, m.group(1)))
         name = m.group(3)
         f_kind, f_layer = self.place(f)
         if f_kind != "layer" or f_layer not in RANK:
@@ -882,6 +1038,10 @@ def cases():
         "an angle-bracket include upwards to no file": (
             False, {"src/platform/c.cpp": "#  include <steps/gone.h>\n"},
             "platform includes steps/gone.h, which the compiler cannot find: of steps, a layer above it"),
+        "an include upwards into headers that include Qt of the target above": (
+            True, {"src/steps/s.cpp": f"#include {up}\n",
+                   "src/desktop/d.h": "#pragma once\n#include \"platform/form.h\"\n#include <QPixmap>\n"},
+            "steps includes src/desktop/d.h, of desktop, a layer above it"),
         "an include of the desktop beside it": (False, {"src/demo/y.cpp": f"#include {up}\n"},
                                                 "demo includes src/desktop/d.h, of desktop, a layer beside it"),
         "an include of no layer, to no file": (False, {"src/common/c.cpp": "#include \"tests/t.h\"\n"},
@@ -1081,20 +1241,46 @@ def cases():
     }
 
 
-def run_case(what, case):
+def write_tree(tree, files):
+    """Makes folder `tree` hold exactly `files`, writing only what differs from what it holds, so
+    the files a case shares with the one before keep their times (and the answers kept for them)."""
+    wanted = {os.path.normpath(os.path.join(tree, path)): text for path, text in files.items()}
+    for folder, dirs, names in os.walk(tree, topdown=False):
+        for name in names + [d for d in dirs if os.path.islink(os.path.join(folder, d))]:
+            p = os.path.join(folder, name)
+            if p not in wanted:
+                os.remove(p)
+        for d in dirs:
+            p = os.path.join(folder, d)
+            if not os.path.islink(p) and not os.listdir(p):
+                os.rmdir(p)
+    for p, text in wanted.items():
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        if isinstance(text, tuple) and text[0] is SYMLINK:
+            if os.path.islink(p) and os.readlink(p) == text[1]:
+                continue
+            if os.path.lexists(p):
+                os.remove(p)
+            os.symlink(text[1], p)
+            continue
+        if os.path.islink(p):
+            os.remove(p)
+        elif os.path.isfile(p):
+            with open(p, encoding="utf-8") as f:
+                if f.read() == text:
+                    continue
+        with open(p, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def run_case(what, case, folder, cache):
+    """One case in `folder`, whose tree and build the cases before it in that folder left: the tree
+    is rewritten where it differs and the build configured again, which redoes only what changed."""
     qt, change, words = case
-    with tempfile.TemporaryDirectory(prefix="layers-case-") as tmp:
-        tree = os.path.join(tmp, "tree")
-        files = {**SOUND, **(WITH_QT if qt else {}), **change}
-        for path, text in files.items():
-            p = os.path.join(tree, path)
-            os.makedirs(os.path.dirname(p), exist_ok=True)
-            if isinstance(text, tuple) and text[0] is SYMLINK:
-                os.symlink(text[1], p)
-            else:
-                with open(p, "w", encoding="utf-8") as f:
-                    f.write(text)
-        found = check(tree, build=os.path.join(tmp, "build"), jobs=1, widget_free=FREE, core_only=CORE)
+    tree = os.path.join(folder, "tree")
+    write_tree(tree, {**SOUND, **(WITH_QT if qt else {}), **change})
+    found = check(tree, build=os.path.join(folder, "build"), jobs=1, widget_free=FREE, core_only=CORE,
+                  cache=cache)
     if (words is None and found) or (words is not None and (len(found) != 1 or not found[0].endswith(words))):
         expected = "no fault" if words is None else f"one fault ending '{words}'"
         shown = "\n    ".join(found) or "none"
@@ -1105,13 +1291,38 @@ def run_case(what, case):
 def self_test(jobs=None):
     """Each fault the checker must catch, on a small tree of its own; and the sound trees pass."""
     all_cases = cases()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 2) as pool:
-        results = list(pool.map(lambda item: run_case(*item), all_cases.items()))
+    # The trees on Qt take longest: they start first, so none is left running alone at the end.
+    todo = queue.Queue()
+    for item in sorted(all_cases.items(), key=lambda item: not item[1][0]):
+        todo.put(item)
+    results = []
+
+    # Each worker runs its cases one after another in a folder of its own, with the
+    # preprocessor's answers kept in memory.
+    def worker():
+        with tempfile.TemporaryDirectory(prefix="layers-self-test-") as folder:
+            cache = PreprocessCache()
+            while True:
+                try:
+                    what, case = todo.get_nowait()
+                except queue.Empty:
+                    return
+                try:
+                    results.append(run_case(what, case, folder, cache))
+                except Exception as e:  # a case that breaks the checker fails; the others go on
+                    results.append(f"self-test '{what}': the checker failed ({e!r})")
+
+    workers = [threading.Thread(target=worker) for _ in range(min(len(all_cases), jobs or os.cpu_count() or 2))]
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
     failed = [r for r in results if r]
     for r in failed:
         print(r)
-    print(f"layers self-test: {len(all_cases) - len(failed)} passed, {len(failed)} failed")
-    return 1 if failed else 0
+    passed = len(results) - len(failed)
+    print(f"layers self-test: {passed} passed, {len(all_cases) - passed} failed")
+    return 1 if passed != len(all_cases) else 0
 
 
 def main(args):

@@ -28,6 +28,9 @@ struct DrillVars {
     static constexpr int MaxQuestions = 40; // tmStep, tmState, tmDone, tmPic: 1 To 40
     static constexpr int MaxStarts = 45;    // tmStart: 1 To 45
     static constexpr int PicSlots = 7;      // tmPic columns 0 To 6
+    // Whether question q has an entry in the per-question tables (tmStep, tmState, tmDone, tmPic):
+    // 1 to 40. A question number outside them is read as having none and written nowhere.
+    static constexpr bool holds(int q) { return q >= 1 && q <= MaxQuestions; }
 
     int ksMode = 0;   // DrillMode
     int fileBase = 0; // 0 exam set, 20 unit practice or error review

@@ -32,6 +32,10 @@ QString bankFile(const QString& dataPath, int number, const QString& dataExt = d
 // The drill's files: the step file is bank file
 // fileBase + setNo, the question list fileBase + 50 + setNo, the answer texts bank file 90
 // ("288890"). fileBase 20, setNo 3 → 23 and 73; 0 and 7 → 07 and 57; 20 and -1 → 19 and 69.
+// Every drill's step file and list are named so, and only so.
+constexpr int ExamFileBase = 0;  // exam set s: bank files s and 50 + s
+constexpr int UnitFileBase = 20; // unit u: bank files 20 + u and 70 + u
+constexpr int ReviewSetNo = -1;  // the error review, on UnitFileBase: bank files 19 and 69
 QString stepPath(const QString& dataPath, int fileBase, int setNo, const QString& dataExt = defaultDataExt());
 QString tmPath(const QString& dataPath, int fileBase, int setNo, const QString& dataExt = defaultDataExt());
 QString txtPath(const QString& dataPath, const QString& dataExt = defaultDataExt());

@@ -1,17 +1,14 @@
 #include "common/question_state.h"
 
+#include "common/naming.h"
+
 namespace common {
 
 namespace {
 
-bool inDrill(int q)
-{
-    return q >= 1 && q <= DrillVars::MaxQuestions;
-}
-
 bool byStates(const DrillState& d)
 {
-    return d.fileBase == 0 || d.setNo == -1;
+    return d.fileBase == ExamFileBase || d.setNo == ReviewSetNo;
 }
 
 } // namespace
@@ -30,11 +27,11 @@ QString panelTitle(const DrillState& d)
 {
     const int q = d.dqTm;
     const QString n = QString::number(q);
-    if (d.setNo == -1)
+    if (d.setNo == ReviewSetNo)
         return QStringLiteral("错题复习  第") + n + QStringLiteral("/") + QString::number(d.tmCount) +
                QStringLiteral("题");
-    if (d.fileBase == 20) {
-        const bool open = !inDrill(q) || d.tmDone[q] == QLatin1String("F");
+    if (d.fileBase == UnitFileBase) {
+        const bool open = !DrillVars::holds(q) || d.tmDone[q] == QLatin1String("F");
         return QStringLiteral("第") + QString::number(d.setNo + 1) + QStringLiteral("单元  第") + n +
                QStringLiteral("/") + QString::number(d.tmCount) + QStringLiteral("题") +
                (open ? QStringLiteral("（未完成）") : QStringLiteral("（已完成）"));
@@ -45,7 +42,7 @@ QString panelTitle(const DrillState& d)
 
 bool solvingRetitles(const DrillState& d)
 {
-    return d.fileBase == 20 || d.setNo == -1;
+    return d.fileBase == UnitFileBase || d.setNo == ReviewSetNo;
 }
 
 QString unfinishedQuestions(const DrillState& d)

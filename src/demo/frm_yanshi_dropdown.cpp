@@ -29,21 +29,11 @@ template <size_t M> void placeRows(LabelArray& labels, const std::array<menus::B
 
 } // namespace
 
-// A picture that cannot be read leaves the image empty: it never shows another panel or row.
+// Every picture of the demonstration keeps the one it had when it cannot be read; a panel that
+// cannot be read is not shown, so the path ends at it.
 bool FrmYanShi::loadDeskPicture(Image& img, const QString& name)
 {
-    const QString file = steps::desk::file(deskPath, name);
-    if (file.isEmpty()) {
-        img.clearPicture();
-        return false;
-    }
-    // The desktop's own pictures stay as they are while a demonstration runs: the picture an image
-    // already shows is not read again, nor one that could not be read.
-    if (!img.picture().isNull() && img.picture().source() == file) return true;
-    if (!deskUnreadable.contains(file) && img.LoadPicture(file)) return true;
-    deskUnreadable.insert(file);
-    img.clearPicture();
-    return false;
+    return scene::loadDeskPicture(img, deskPath, name, scene::OnFailure::KeepPicture, &deskUnreadable);
 }
 
 // The menu bar's place and its titles 1-10 of the window's application letter, on the form over it.

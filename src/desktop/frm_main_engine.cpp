@@ -15,15 +15,6 @@
 #include "steps/step.h"
 #include "steps/step_file.h"
 
-namespace {
-
-bool questionInRange(int q)
-{
-    return q >= 1 && q <= common::DrillVars::MaxQuestions;
-}
-
-} // namespace
-
 steps::Step FrmMain::step()
 {
     return steps::Step(common::drill().stepRec);
@@ -125,7 +116,7 @@ void FrmMain::doNext()
     menuId = QStringLiteral("00");
     menuRow1 = 0;
     if (step().kind() == steps::ActionKind::Terminal) {
-        if (questionInRange(d.dqTm)) d.tmState[d.dqTm] = common::solvedState(d.tmState[d.dqTm]);
+        if (common::DrillVars::holds(d.dqTm)) d.tmState[d.dqTm] = common::solvedState(d.tmState[d.dqTm]);
     } else if (stepCount() == 0 || d.dqStep < stepCount()) {
         // On the block's last record there is nowhere to go: rendering it again would raise its
         // events again (a list step whose answer is already selected would advance forever).

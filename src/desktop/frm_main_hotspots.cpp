@@ -101,9 +101,9 @@ void FrmMain::ToolCSH()
     using namespace hotspots;
 
     // The pictures of the three fixed boxes: the desktop, the open Start menu and My Computer.
-    loadDeskPicture(PicTable, steps::desk::desktopArea());
-    loadDeskPicture(PicStart, steps::desk::startMenuArea());
-    loadDeskPicture(PicMyPc, steps::desk::myComputerArea());
+    loadDeskPicture(PicTable, steps::desk::desktopArea(), scene::OnFailure::KeepPicture);
+    loadDeskPicture(PicStart, steps::desk::startMenuArea(), scene::OnFailure::KeepPicture);
+    loadDeskPicture(PicMyPc, steps::desk::myComputerArea(), scene::OnFailure::KeepPicture);
 
     restHighlights();
     ImgTable.clearPicture();
@@ -138,7 +138,8 @@ void FrmMain::CtrlCSH()
     PicCtrl.Move(hotspots::DialogBox.left * sx, hotspots::DialogBox.top * sy);
     // A panel that cannot be read ends the layout here: the box keeps its picture and that
     // picture keeps its items, so no item of another panel lies over it.
-    if (!loadDeskPicture(PicCtrl, steps::desk::dialogPage(s.driveLetter()))) return;
+    if (!loadDeskPicture(PicCtrl, steps::desk::dialogPage(s.driveLetter()), scene::OnFailure::KeepPicture))
+        return;
     hotspots::layoutDialog(s.dialogDigit(), sx, sy, {}, into(LblZHU));
 }
 
@@ -212,10 +213,11 @@ void FrmMain::LblZHU_MouseMove(int index, int, int, double, double)
     const hotspots::Area area = hotspots::areaOf(h);
     if (area == hotspots::Area::MenuBar) {
         ImgMenu.Move(L, T);
-        loadDeskPicture(ImgMenu, steps::desk::titleHighlight(hotSpotMenuId(h)));
+        loadDeskPicture(ImgMenu, steps::desk::titleHighlight(hotSpotMenuId(h)),
+                        scene::OnFailure::EmptyPicture);
     } else if (area == hotspots::Area::Toolbar) {
         ImgTool.Move(L, T);
-        loadDeskPicture(ImgTool, steps::desk::toolbarHovered(h));
+        loadDeskPicture(ImgTool, steps::desk::toolbarHovered(h), scene::OnFailure::EmptyPicture);
     } else if (h >= 26 && h <= 38) {
         ImgHui.setLeft(645 * sx);
         ImgHui.setTop(T + 210 * sy);
@@ -239,7 +241,7 @@ void FrmMain::LblZHU_MouseMove(int index, int, int, double, double)
         ImgCtrl.setY2(ImgCtrl.Y1());
     } else if (area == hotspots::Area::StartMenu) {
         ImgStart.Move(L, T);
-        loadDeskPicture(ImgStart, steps::desk::startItemHighlight(h));
+        loadDeskPicture(ImgStart, steps::desk::startItemHighlight(h), scene::OnFailure::EmptyPicture);
     }
 }
 
@@ -298,7 +300,7 @@ void FrmMain::LblZHU_MouseUp(int index, int button, int, double, double)
     const Label& spot = LblZHU(n);
     if (Image* mark = markImage(*this, r.mark)) {
         mark->Move(spot.Left(), spot.Top());
-        loadDeskPicture(*mark, r.look);
+        loadDeskPicture(*mark, r.look, scene::OnFailure::EmptyPicture);
     }
     if (!r.panel.isEmpty()) {
         // The hot-spot and the menu bar on the form, their boxes' places added.
@@ -409,7 +411,7 @@ void FrmMain::showStepDrive()
     const int k = hotspots::driveHotSpot(s.driveLetter().toLatin1());
     if (k == 0) return;
     ImgMyPc.Move(LblZHU(k).Left(), LblZHU(k).Top());
-    loadDeskPicture(ImgMyPc, steps::desk::itemHighlight(QString::number(k)));
+    loadDeskPicture(ImgMyPc, steps::desk::itemHighlight(QString::number(k)), scene::OnFailure::EmptyPicture);
 }
 
 void FrmMain::PicMyPc_MouseMove(int, int, double x, double y)

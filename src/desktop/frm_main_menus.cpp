@@ -75,22 +75,20 @@ void FrmMain::wireMenus()
     Lbl3J.onClick = [this](int i) { Lbl3J_Click(i); };
 }
 
-bool FrmMain::loadDeskPicture(Image& img, const QString& name)
+bool FrmMain::loadDeskPicture(Image& img, const QString& name, scene::OnFailure rule)
 {
-    if (scene::loadDeskPicture(img, deskPath, name)) return true;
-    img.clearPicture();
-    return false;
+    return scene::loadDeskPicture(img, deskPath, name, rule);
 }
 
-bool FrmMain::loadDeskPicture(PictureBox& box, const QString& name)
+bool FrmMain::loadDeskPicture(PictureBox& box, const QString& name, scene::OnFailure rule)
 {
-    return scene::loadDeskPicture(box, deskPath, name);
+    return scene::loadDeskPicture(box, deskPath, name, rule);
 }
 
 bool FrmMain::loadDropDownPanel(PictureBox& panel, LabelArray& rows, int count, Image& hovered,
                                 const QString& name)
 {
-    if (loadDeskPicture(panel, name)) return true;
+    if (loadDeskPicture(panel, name, scene::OnFailure::KeepPicture)) return true;
     panel.setVisible(false);
     parkRows(rows, count);
     hovered.clearPicture();
@@ -151,7 +149,8 @@ void FrmMain::Tool1JCSH()
     if (!pick || pick->menuId != menuId) return;
     const int r = pick->row;
     if (r >= 1 && r <= menus::MaxRows1) Img1jBK.Move(Lbl1J(r).Left(), Lbl1J(r).Top());
-    loadDeskPicture(Img1jBK, pick->picture + QStringLiteral("77"));
+    // A chosen row whose picture cannot be read keeps the one it had, moved onto the row.
+    loadDeskPicture(Img1jBK, pick->picture + QStringLiteral("77"), scene::OnFailure::KeepPicture);
     Img1jBK.setVisible(true);
 }
 
@@ -177,11 +176,12 @@ void FrmMain::Lbl1J_MouseMove(int index, int, int, double, double)
 {
     const steps::Step s = step();
     Img1J.Move(Lbl1J(index).Left(), Lbl1J(index).Top());
-    // The row's own hovered look, or the chosen row's of a MenuPick instead; none when it is missing.
+    // The row's own hovered look, or the chosen row's of a MenuPick instead; none when it is missing,
+    // never the row's hovered before.
     QString look = menus::firstLevelRowPicture(menuId, index, s.appLetter());
     const std::optional<steps::MenuPick> pick = s.menuPick();
     if (pick && pick->names(menuId, index)) look = pick->picture + QStringLiteral("00");
-    loadDeskPicture(Img1J, look);
+    loadDeskPicture(Img1J, look, scene::OnFailure::EmptyPicture);
     if (menuRow1 != index) {
         Pic2J.setVisible(false);
         Pic3J.setVisible(false);
@@ -191,14 +191,16 @@ void FrmMain::Lbl1J_MouseMove(int index, int, int, double, double)
 void FrmMain::Lbl2J_MouseMove(int index, int, int, double, double)
 {
     Img2J.Move(Lbl2J(index).Left(), Lbl2J(index).Top());
-    loadDeskPicture(Img2J, menus::secondLevelRowPicture(menus::secondLevelKey(menuId, menuRow1), index));
+    loadDeskPicture(Img2J, menus::secondLevelRowPicture(menus::secondLevelKey(menuId, menuRow1), index),
+                    scene::OnFailure::EmptyPicture);
     if (menuRow2 != index) Pic3J.setVisible(false);
 }
 
 void FrmMain::Lbl3J_MouseMove(int index, int, int, double, double)
 {
     Img3J.Move(Lbl3J(index).Left(), Lbl3J(index).Top());
-    loadDeskPicture(Img3J, menus::thirdLevelRowPicture(menuRow2, index));
+    // A third-level row whose hovered look cannot be read keeps the look it had, at this row.
+    loadDeskPicture(Img3J, menus::thirdLevelRowPicture(menuRow2, index), scene::OnFailure::KeepPicture);
 }
 
 // ---- Picks ------------------------------------------------------------------------------------------

@@ -27,11 +27,6 @@ const QString& rec()
     return common::drill().stepRec;
 }
 
-bool questionInRange(int q)
-{
-    return q >= 1 && q <= common::DrillVars::MaxQuestions;
-}
-
 } // namespace
 
 bool FrmMain::loadStepPicture(Image& img, const QString& code)
@@ -75,12 +70,12 @@ void FrmMain::pictures()
             img->clearPicture();
         Image6.clearPicture();
     }
-    if (questionInRange(q)) d.tmStep[q] = d.dqStep;
+    if (common::DrillVars::holds(q)) d.tmStep[q] = d.dqStep;
 
     // The question remembers every picture code it is given; drag steps start from slot 5 or 6.
     scene::PictureHooks hooks;
     hooks.pictureCode = [&d, q](int k, const QString& code) {
-        if (questionInRange(q)) d.tmPic[q][k] = code;
+        if (common::DrillVars::holds(q)) d.tmPic[q][k] = code;
     };
     hooks.placed = [this](int k, std::optional<qint16> left, std::optional<qint16> top) {
         if (k < 5) return;
@@ -136,13 +131,13 @@ void FrmMain::terminalOrFrame()
         return;
     }
     const int q = d.dqTm;
-    if (questionInRange(q)) d.tmState[q] = common::solvedState(d.tmState[q]);
+    if (common::DrillVars::holds(q)) d.tmState[q] = common::solvedState(d.tmState[q]);
     Shape1.setVisible(false);
     if (d.ksMode != common::ModeExam) {
         LblSuccess.setVisible(true);
         LHelp.setVisible(false);
     }
-    if (d.fileBase == 20 && questionInRange(q)) d.tmDone[q] = QStringLiteral("T");
+    if (d.fileBase == common::UnitFileBase && common::DrillVars::holds(q)) d.tmDone[q] = QStringLiteral("T");
     common::QuestionPanel* tm = common::questionPanel();
     if (!tm) return;
     if (common::solvingRetitles(d)) tm->showTitle(common::panelTitle(d));

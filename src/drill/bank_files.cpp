@@ -31,14 +31,15 @@ struct UnitFiles {
 UnitFiles readUnit(int unit)
 {
     UnitFiles u;
-    const QString listPath = bankPath(bankno::UnitList + unit);
+    const auto& d = common::drill();
+    const QString listPath = common::tmPath(d.dataPath, common::UnitFileBase, unit, d.dataExt);
     const common::TextReadResult list = common::readTextFile(listPath);
     if (!list.ok()) {
         u.failure = readFailureText(list, listPath);
         return u;
     }
     u.questions = listQuestions(list.lines);
-    u.stepPath = bankPath(bankno::UnitSteps + unit);
+    u.stepPath = common::stepPath(d.dataPath, common::UnitFileBase, unit, d.dataExt);
     const common::TextReadResult steps = common::readTextFile(u.stepPath);
     if (!steps.ok()) {
         u.failure = readFailureText(steps, u.stepPath);
@@ -180,8 +181,9 @@ Outcome copyShiTI(QStringView codes, int count, int t)
         steps << u.steps.mid(before, c);
     }
 
-    const QString stepTarget = bankPath(t);
-    const QString listTarget = bankPath(t + bankno::ListOffset);
+    const auto& d = common::drill();
+    const QString stepTarget = common::stepPath(d.dataPath, common::ExamFileBase, t, d.dataExt);
+    const QString listTarget = common::tmPath(d.dataPath, common::ExamFileBase, t, d.dataExt);
     // The two files are one set: when the list cannot be written, the step file goes back to
     // what it was, so a new step file never stands beside the old list.
     // A pipe or device in its place is no step file to keep.

@@ -12,16 +12,14 @@
 #include <QStringView>
 #include <optional>
 
+#include "common/naming.h"
 #include "common/text_file.h"
 
 namespace drill {
 
 // Bank file numbers (dataPath & "2888" & NN & dataExt).
 namespace bankno {
-constexpr int ReviewSet = 19;  // step file of the error review; its list is 69
-constexpr int UnitSteps = 20;  // + unit: a unit's step file
-constexpr int ListOffset = 50; // step file number + 50: its question list
-constexpr int UnitList = 70;   // + unit: a unit's question list
+constexpr int ReviewSet = common::UnitFileBase + common::ReviewSetNo; // the error review's step file
 constexpr int SetTable = 91;
 constexpr int LoginTimes = 94;
 constexpr int MaxUnit = 19; // unit 20 would name the answer texts (90) as its list

@@ -64,9 +64,9 @@ bool startErrorReview(ReviewFrom from, Form& caller, const std::optional<QString
         return refuse(from, examSet,
                       built.failure + QStringLiteral("\r\n无法开始错题复习，请检查或重新安装题库。"));
 
-    d.fileBase = 20;
+    d.fileBase = common::UnitFileBase;
     d.ksMode = common::ModePractice;
-    d.setNo = -1;
+    d.setNo = common::ReviewSetNo;
     d.dataExt = common::defaultDataExt();
     d.txtPath = common::txtPath(d.dataPath, d.dataExt);
     common::setDrillPaths(d);

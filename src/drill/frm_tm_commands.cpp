@@ -87,7 +87,7 @@ void FrmTm::CmdBZBT_Click()
 {
     auto& d = common::drill();
     const int q = d.dqTm;
-    if (q < 1 || q > common::DrillVars::MaxQuestions) return;
+    if (!common::DrillVars::holds(q)) return;
     if (d.tmState[q] >= 0 && d.tmState[q] <= 7) d.tmState[q] ^= common::TmMarked;
 }
 

@@ -21,11 +21,6 @@ constexpr long ButtonFace = 0x8000000FL;
 constexpr long Green = 0xFF00;
 constexpr long Red = 0xFF;
 
-bool inDrill(int q)
-{
-    return q >= 1 && q <= common::DrillVars::MaxQuestions;
-}
-
 } // namespace
 
 void FrmTm::DqExam()
@@ -50,7 +45,7 @@ void FrmTm::DqExam()
     FrmMain& desk = form<FrmMain>();
     desk.LblSuccess.setVisible(false);
     const std::array<QString, common::DrillVars::PicSlots> pics =
-        inDrill(q) ? d.tmPic[q] : std::array<QString, common::DrillVars::PicSlots>{};
+        common::DrillVars::holds(q) ? d.tmPic[q] : std::array<QString, common::DrillVars::PicSlots>{};
     auto restore = [&d](auto& target, const QString& code) {
         const QString f = common::pictureFile(d.dataPath, code, d.dataExt);
         if (f.isEmpty() || !target.LoadPicture(f)) target.setPicture(Picture());
@@ -63,7 +58,7 @@ void FrmTm::DqExam()
     desk.Timer2.setEnabled(true);
 
     writeTitle();
-    if (inDrill(q)) {
+    if (common::DrillVars::holds(q)) {
         if (!(d.tmState[q] & common::TmVisited)) d.tmState[q] += common::TmVisited;
         d.dqStep = d.tmStep[q];
     }
@@ -144,7 +139,7 @@ void FrmTm::CmdPre_Click()
 void FrmTm::CmdRedo_Click()
 {
     auto& d = common::drill();
-    if (inDrill(d.dqTm)) d.tmStep[d.dqTm] = 1;
+    if (common::DrillVars::holds(d.dqTm)) d.tmStep[d.dqTm] = 1;
     DqExam();
 }
 

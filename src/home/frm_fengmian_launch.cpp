@@ -33,8 +33,8 @@ std::optional<UnitLaunch> prepareUnitPractice(int unit, QString* failure)
     l.unit = unit;
     l.dataExt = common::defaultDataExt();
     l.txtPath = common::txtPath(d.dataPath, l.dataExt);
-    l.stepPath = common::stepPath(d.dataPath, 20, unit, l.dataExt);
-    l.tmPath = common::tmPath(d.dataPath, 20, unit, l.dataExt);
+    l.stepPath = common::stepPath(d.dataPath, common::UnitFileBase, unit, l.dataExt);
+    l.tmPath = common::tmPath(d.dataPath, common::UnitFileBase, unit, l.dataExt);
 
     const common::TextReadResult list = common::readTextFile(l.tmPath);
     const QuestionStarts starts = questionStarts(list.lines);
@@ -103,7 +103,7 @@ void applyUnitPractice(const UnitLaunch& l)
 {
     common::DrillState& d = common::drill();
     d.tmCount = l.tmCount;
-    d.fileBase = 20;
+    d.fileBase = common::UnitFileBase;
     d.ksMode = common::ModePractice;
     d.setNo = l.unit;
     d.dataExt = l.dataExt;
@@ -143,7 +143,7 @@ void FrmFengmian::LblStartKs_Click(int index)
 {
     common::DrillState& d = common::drill();
     d.tmCount = 40;
-    d.fileBase = 0;
+    d.fileBase = common::ExamFileBase;
     d.ksMode = common::ModeExam;
     d.setNo = index;
     showExamLogin(*this);

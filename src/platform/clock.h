@@ -82,7 +82,6 @@ public:
     void setDesign(int intervalMs, bool enabled);
     void reset();                // restarts the count when the design state runs
     void setActive(bool active); // the owner is loaded
-    bool isActive() const { return active_; }
     bool isRunning() const { return enabled_ && interval_ > 0 && active_; }
 
     QString name;

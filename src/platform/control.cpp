@@ -174,13 +174,6 @@ void Control::setMouseIcon(const Picture& p)
     applyPointer(widget_, cp_.mousePointer, p);
 }
 
-void Control::setTabStop(bool on)
-{
-    cp_.tabStop = on;
-    if (widget_ && widget_->focusPolicy() != Qt::NoFocus)
-        widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 void Control::ZOrder(int position)
 {
     Container* c = container();
@@ -192,11 +185,6 @@ void Control::ZOrder(int position)
     else
         v.insert(v.begin(), this);
     c->restack();
-}
-
-void Control::Refresh()
-{
-    if (widget_) widget_->repaint();
 }
 
 void Control::SetFocus()

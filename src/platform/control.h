@@ -51,12 +51,10 @@ struct CommonProps {
     double left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool enabled = true;
-    QString tag;
     QString toolTip;
     int mousePointer = 0;
     Picture mouseIcon;
     int tabIndex = 0;
-    bool tabStop = true;
 };
 
 class Control {
@@ -106,22 +104,16 @@ public:
     void setVisible(bool v);
     bool Enabled() const { return cp_.enabled; }
     void setEnabled(bool v);
-    const QString& Tag() const { return cp_.tag; }
-    void setTag(const QString& t) { cp_.tag = t; }
     const QString& ToolTipText() const { return cp_.toolTip; }
     void setToolTipText(const QString& t);
     int MousePointer() const { return cp_.mousePointer; }
     void setMousePointer(int shape);
     const Picture& MouseIcon() const { return cp_.mouseIcon; }
     void setMouseIcon(const Picture& p);
-    int TabIndex() const { return cp_.tabIndex; }
     void setTabIndex(int i) { cp_.tabIndex = i; }
-    bool TabStop() const { return cp_.tabStop; }
-    void setTabStop(bool on);
 
     // 0 brings it to the front of its stratum, 1 sends it to the back.
     void ZOrder(int position = 0);
-    void Refresh();
     // Gives it the keyboard focus; raises GotFocus.
     void SetFocus();
     bool hasFocus() const;
@@ -249,7 +241,6 @@ public:
     }
 
     int Count() const { return int(elements_.size()); }
-    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
     int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
     std::vector<int> indexes() const
     {

@@ -568,14 +568,12 @@ void TextBox::applyLook()
     if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
         // An edit field writes its line at the top, however tall the field is.
         e->setAlignment(Qt::Alignment(alignFlags(p_.alignment)) | Qt::AlignTop);
-        // QLineEdit writes its text again on these two, which drops the selection: only when
-        // they change, so a change of font, colour or alignment keeps what is selected.
+        // QLineEdit writes its text again on a new maximum length, which drops the selection: only
+        // when it changes, so a change of font, colour or alignment keeps what is selected.
         const int maxLength = p_.maxLength > 0 ? p_.maxLength : 32767;
         if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
         e->setReadOnly(p_.locked);
         e->setFrame(p_.borderStyle != 0);
-        const auto echo = p_.passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password;
-        if (e->echoMode() != echo) e->setEchoMode(echo);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget_)) {
         m->setReadOnly(p_.locked);
         m->setFrameShape(p_.borderStyle != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -585,7 +583,7 @@ void TextBox::applyLook()
 void TextBox::applyAll()
 {
     Control::applyAll();
-    widget_->setFocusPolicy(cp_.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    widget_->setFocusPolicy(Qt::StrongFocus);
     applyLook();
     setSelStart(p_.selStart);
     setSelLength(p_.selLength);
@@ -732,11 +730,6 @@ void TextBox::setBorderStyle(int s)
     p_.borderStyle = s;
     applyLook();
 }
-void TextBox::setPasswordChar(const QString& c)
-{
-    p_.passwordChar = c.left(1);
-    applyLook();
-}
 
 void TextBox::lookChanged()
 {
@@ -782,7 +775,7 @@ void ListBox::fillWidget()
 void ListBox::applyAll()
 {
     Control::applyAll();
-    widget_->setFocusPolicy(cp_.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    widget_->setFocusPolicy(Qt::StrongFocus);
     widget_->setFont(lookFont(look_));
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Text, toQColor(look_.foreColor));
@@ -799,17 +792,6 @@ void ListBox::AddItem(const QString& item, int index)
     fillWidget();
 }
 
-void ListBox::RemoveItem(int index)
-{
-    if (index < 0 || index >= p_.items.size()) return;
-    p_.items.removeAt(index);
-    if (p_.listIndex == index)
-        p_.listIndex = -1;
-    else if (p_.listIndex > index)
-        --p_.listIndex;
-    fillWidget();
-}
-
 void ListBox::Clear()
 {
     p_.items.clear();
@@ -820,13 +802,6 @@ void ListBox::Clear()
 QString ListBox::List(int index) const
 {
     return index >= 0 && index < p_.items.size() ? p_.items.at(index) : QString();
-}
-
-void ListBox::setList(int index, const QString& text)
-{
-    if (index < 0 || index >= p_.items.size()) return;
-    p_.items[index] = text;
-    fillWidget();
 }
 
 void ListBox::setListIndex(int index)
@@ -904,7 +879,7 @@ void CommandButton::applyAll()
 {
     Control::applyAll();
     auto* b = static_cast<QPushButton*>(widget_);
-    b->setFocusPolicy(cp_.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setText(p_.caption);
     b->setFont(lookFont(look_));
     b->update();
@@ -1060,7 +1035,7 @@ void CheckBox::applyAll()
 {
     Control::applyAll();
     auto* c = static_cast<QCheckBox*>(widget_);
-    c->setFocusPolicy(cp_.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    c->setFocusPolicy(Qt::StrongFocus);
     c->setText(p_.caption);
     c->setFont(lookFont(look_));
     writing_ = true;

@@ -80,7 +80,6 @@ public:
     void setCaption(const QString& c);
     bool AutoSize() const { return p_.autoSize; }
     void setAutoSize(bool on);
-    bool WordWrap() const { return p_.wordWrap; }
     void setWordWrap(bool on);
     int Alignment() const { return p_.alignment; }
     void setAlignment(int a);
@@ -137,7 +136,6 @@ public:
     void clearPicture() { setPicture(Picture()); }
     // Loads a picture file; on failure the image keeps what it had and false is returned.
     bool LoadPicture(const QString& path);
-    bool Stretch() const { return p_.stretch; }
     void setStretch(bool on);
     int BorderStyle() const { return p_.borderStyle; }
     void setBorderStyle(int s);
@@ -215,18 +213,13 @@ public:
     void setSelLength(int n);
     QString SelText() const;
     void setSelText(const QString& t);
-    int MaxLength() const { return p_.maxLength; }
     void setMaxLength(int n);
     int Alignment() const { return p_.alignment; }
     void setAlignment(int a);
-    bool Locked() const { return p_.locked; }
     void setLocked(bool on);
-    bool MultiLine() const { return p_.multiLine; }
     void setMultiLine(bool on); // a design-time choice: takes effect at the next loading
     int BorderStyle() const { return p_.borderStyle; }
     void setBorderStyle(int s);
-    QString PasswordChar() const { return p_.passwordChar; }
-    void setPasswordChar(const QString& c);
 
     void resetProps() override;
     void copyPropsFrom(const Control& other) override;
@@ -241,13 +234,11 @@ protected:
 
 private:
     void applyLook();
-    void textEdited(); // the widget's text changed
     struct Props {
         QString text;
         int selStart = 0, selLength = 0;
         int maxLength = 0, alignment = vbLeftJustify, borderStyle = 1;
         bool locked = false, multiLine = false;
-        QString passwordChar;
     } p_;
     bool writing_ = false;
     int codeWrites_ = 0; // writes of the text from code, so a paste sees a handler's write
@@ -260,11 +251,9 @@ public:
         , TextLookProps(WindowLook)
     {}
     void AddItem(const QString& item, int index = -1);
-    void RemoveItem(int index);
     void Clear();
     int ListCount() const { return int(p_.items.size()); }
     QString List(int index) const;
-    void setList(int index, const QString& text);
     int ListIndex() const { return p_.listIndex; }
     // Writing the index raises Click at once when it changes.
     void setListIndex(int index);
@@ -419,7 +408,6 @@ public:
     void setBorderStyle(int s);
     int FillStyle() const { return p_.fillStyle; }
     void setFillStyle(int s);
-    long FillColor() const { return p_.fillColor; }
     void setFillColor(long c);
     int BackStyle() const { return p_.backStyle; }
     void setBackStyle(int s);

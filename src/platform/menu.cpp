@@ -50,7 +50,6 @@ void Menu::reset()
     caption_ = designCaption_;
     visible_ = designVisible_;
     enabled_ = designEnabled_;
-    checked_ = false;
     for (Menu* c : children_)
         c->reset();
 }
@@ -159,9 +158,9 @@ void MenuArray::unloadRuntime()
 
 namespace {
 
-// The pop-ups' look: a separator has room of its own with its line in the middle, as in the old
-// system's menus. The style's own separator is two pixels tall, so one at the top lay on the
-// menu's border and could not be seen.
+// The pop-ups' look: a separator is a band nine pixels tall with its line across the
+// middle, as XP draws its menus. The style's own separator is two pixels tall, so one at the top
+// lay on the menu's border and could not be seen.
 class PopupStyle final : public QProxyStyle {
 public:
     static constexpr int SeparatorHeight = 9;
@@ -210,8 +209,6 @@ void fillPopup(QMenu& into, Menu& menu)
         }
         QAction* a = into.addAction(caption);
         a->setEnabled(item->Enabled());
-        a->setCheckable(item->Checked());
-        a->setChecked(item->Checked());
         a->setData(QVariant::fromValue(static_cast<void*>(item)));
     }
 }

@@ -30,8 +30,6 @@ public:
     void setVisible(bool v) { visible_ = v; }
     bool Enabled() const { return enabled_; }
     void setEnabled(bool v) { enabled_ = v; }
-    bool Checked() const { return checked_; }
-    void setChecked(bool v) { checked_ = v; }
 
     std::function<void()> onClick;
 
@@ -53,7 +51,7 @@ private:
     Menu* parent_;
     int index_ = -1;
     QString caption_, designCaption_;
-    bool visible_ = true, enabled_ = true, checked_ = false;
+    bool visible_ = true, enabled_ = true;
     bool designVisible_ = true, designEnabled_ = true;
     std::vector<Menu*> children_;
 };

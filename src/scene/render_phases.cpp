@@ -2,6 +2,7 @@
 #include "scene/render_phases.h"
 
 #include "common/scale.h"
+#include "steps/completion.h"
 #include "steps/menu_tables.h"
 
 using namespace platform;
@@ -22,7 +23,8 @@ void lastFrameRule(const Label& label1, Shape& shape1, Shape& shape2, const Labe
 
 void overlayField(const QString& code, TextBox& text1, TextBox& text2)
 {
-    if (steps::actionKind(code) != steps::ActionKind::Typing || steps::actionNumber(code) != 21) {
+    const std::optional<steps::TypedText> typed = steps::typedText(code);
+    if (!typed || typed->field != steps::TypedText::Field::Second) {
         text2.setVisible(false);
         return;
     }
@@ -33,6 +35,12 @@ void overlayField(const QString& code, TextBox& text1, TextBox& text2)
     text2.setWidth(text1.Width());
     text2.setVisible(true);
     text1.setVisible(false);
+}
+
+bool typesIntoCell(const QString& code)
+{
+    const std::optional<steps::TypedText> typed = steps::typedText(code);
+    return typed && typed->secondRelease;
 }
 
 void myComputerPane(const steps::Step& step, Control& pane)

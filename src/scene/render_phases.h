@@ -4,6 +4,7 @@
 // the last frame rule, the step pictures, the "0021" overlay field, the toolbar picture, the My
 // Computer pane, the window chrome and the menu bar's place). The phases a desktop runs its own way
 // are members of that desktop, named in renderPhases below.
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,12 +19,37 @@
 
 namespace scene {
 
-// Loads desktop picture `name` from the desktop pictures' folder into an image or a box. A name
-// that is not a code, or a picture that cannot be read, leaves the control as it was: false.
-template <class C> bool loadDeskPicture(C& control, const QString& folder, const QString& name)
+// What a desktop picture that cannot be loaded leaves in its control. Each place that loads one
+// says which: the window chrome, the dialog page, the drop-down panels, the chosen and the hovered
+// third-level rows, and every picture of the demonstration keep the picture they had; the candidate's
+// hover and click highlights are emptied, so they never show another item's.
+enum class OnFailure {
+    KeepPicture,
+    EmptyPicture,
+};
+
+// The desktop pictures a demonstration found unreadable: none is read twice, and a picture a
+// control already shows is not read again, so a step change reads no file it has read already.
+using UnreadablePictures = QSet<QString>;
+
+// The one loader of desktop pictures: picture `name` from the desktop pictures' folder into an
+// image or a box. A name that is not a code, or a picture that cannot be read: false, and the
+// control is left as `rule` says.
+template <class C>
+bool loadDeskPicture(C& control, const QString& folder, const QString& name, OnFailure rule,
+                     UnreadablePictures* unreadable = nullptr)
 {
     const QString file = steps::desk::file(folder, name);
-    return !file.isEmpty() && control.LoadPicture(file);
+    bool loaded = false;
+    if (!file.isEmpty()) {
+        if (unreadable && !control.picture().isNull() && control.picture().source() == file) return true;
+        if (!unreadable || !unreadable->contains(file)) {
+            loaded = control.LoadPicture(file);
+            if (!loaded && unreadable) unreadable->insert(file);
+        }
+    }
+    if (!loaded && rule == OnFailure::EmptyPicture) control.clearPicture();
+    return loaded;
 }
 
 // Loads the question bank's step picture `code` (dataPath, code, dataExt) into a control or the
@@ -45,9 +71,15 @@ void teachingAids(bool teaching, platform::Label& hint, platform::Shape& shape1,
 void lastFrameRule(const platform::Label& label1, platform::Shape& shape1, platform::Shape& shape2,
                    const platform::Label& hint);
 
-// Closing phase 5: on a "0021" step Text2 takes Text1's text, Left, Top, Height and Width, in this
-// order, and stands in its place (Text1 hidden); any other code hides Text2.
+// Closing phase 5: on a step whose typed text goes into the second field (steps::typedText, "0021")
+// Text2 takes Text1's text, Left, Top, Height and Width, in this order, and stands in its place
+// (Text1 hidden); any other code hides Text2.
 void overlayField(const QString& code, platform::TextBox& text1, platform::TextBox& text2);
+
+// Whether a step types into a spreadsheet cell or its formula bar ("0028"): the typed-text rule that
+// also takes a release on the second target, the formula bar's check mark. The demonstration draws
+// the cell's empty entry box for it.
+bool typesIntoCell(const QString& code);
 
 // The My Computer pane: shown exactly when the pane letter is "P".
 void myComputerPane(const steps::Step& step, platform::Control& pane);
@@ -125,7 +157,8 @@ template <class Desk> void renderPhases(Desk& desk, const steps::Step& step)
 
     targetPointer(step, desk.Label1);
     // The toolbar's picture is chosen at every render, shown or not.
-    loadDeskPicture(desk.PicTool, desk.deskPath, steps::desk::toolbar(step.driveLetter()));
+    loadDeskPicture(desk.PicTool, desk.deskPath, steps::desk::toolbar(step.driveLetter()),
+                    OnFailure::KeepPicture);
     myComputerPane(step, desk.PicMyPc);
     desk.ownPanes();
     using Box = std::remove_reference_t<decltype(desk.PicMenu)>;
@@ -134,7 +167,7 @@ template <class Desk> void renderPhases(Desk& desk, const steps::Step& step)
     window.toolbar = &desk.PicTool;
     window.taskPane = &desk.PicHui;
     window.load = [&desk](Box& box, const QString& name) {
-        return loadDeskPicture(box, desk.deskPath, name);
+        return loadDeskPicture(box, desk.deskPath, name, OnFailure::KeepPicture);
     };
     window.menuRows = [&desk] { desk.MenuCSH(); };
     window.taskRows = [&desk] { desk.HuiRenwuCSH(); };

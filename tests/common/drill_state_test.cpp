@@ -21,6 +21,16 @@ TEST(DrillState, ArraysKeepTheirIndexRanges)
     EXPECT_EQ(s.tmPic[40].size(), 7u); // 0 To 6
 }
 
+TEST(DrillState, TheTablesHoldQuestionsOneToForty)
+{
+    const struct {
+        int q;
+        bool held;
+    } cases[] = {{-1, false}, {0, false}, {1, true}, {40, true}, {41, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(common::DrillVars::holds(c.q), c.held) << c.q;
+}
+
 TEST(DrillState, ResetGivesTheStartValues)
 {
     DrillState& s = drill();

@@ -50,6 +50,13 @@ TEST(Naming, DrillPaths)
         EXPECT_EQ(stepPath("/b/", c.fileBase, c.setNo), QString::fromLatin1(c.step));
         EXPECT_EQ(tmPath("/b/", c.fileBase, c.setNo), QString::fromLatin1(c.list));
     }
+    // The drills by name: the last unit, the last exam set, the error review.
+    EXPECT_EQ(stepPath("/b/", UnitFileBase, 19), "/b/288839.rar");
+    EXPECT_EQ(tmPath("/b/", UnitFileBase, 19), "/b/288889.rar");
+    EXPECT_EQ(stepPath("/b/", ExamFileBase, 18), "/b/288818.rar");
+    EXPECT_EQ(tmPath("/b/", ExamFileBase, 18), "/b/288868.rar");
+    EXPECT_EQ(stepPath("/b/", UnitFileBase, ReviewSetNo), "/b/288819.rar");
+    EXPECT_EQ(tmPath("/b/", UnitFileBase, ReviewSetNo), "/b/288869.rar");
     EXPECT_EQ(txtPath("/b/"), "/b/288890.rar");
     EXPECT_EQ(txtPath("/b"), "/b/288890.rar");
 }

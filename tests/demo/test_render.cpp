@@ -3,6 +3,7 @@
 // "7000" steps, the short terminal record, a list that judges nothing, and the tab dialog's page.
 #include <cmath>
 
+#include <QImage>
 #include <QRectF>
 
 #include "demo_fixture.h"
@@ -143,6 +144,37 @@ TEST_F(Demo, TheTerminalRecordHidesTheWindowChrome)
     EXPECT_FALSE(p.PicMenu.Visible());
     EXPECT_FALSE(p.PicHui.Visible());
     EXPECT_EQ(runToEnd(), 400);
+}
+
+// The window's pictures on the demonstration desktop: one that cannot be read leaves the picture the
+// box had, and the box is shown all the same.
+TEST_F(Demo, TheWindowChromeKeepsItsPicturesWhenTheNextCannotBeRead)
+{
+    for (const char* name : {"1100W1", "A00000", "41A001"}) {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        ASSERT_TRUE(img.save(prog.file(QStringLiteral("examdata/%1.rar").arg(QLatin1String(name))), "BMP"));
+    }
+    StepRecord first = at("0001");
+    first.set(col::WinCode, QStringLiteral("A3"));
+    // The wide toolbar, Notepad's menu bar and task pane 2: none of them can be read.
+    StepRecord second = at("0001");
+    second.set(col::PaneCode, QStringLiteral("0W")).set(col::WinCode, QStringLiteral("B5"));
+    start({{first, second, terminal()}});
+    startDemo();
+    FrmYanShi& p = player();
+    const auto name = [](const platform::Control& c, const platform::Picture& pic) {
+        EXPECT_TRUE(c.Visible());
+        return pic.source().section(QLatin1Char('/'), -1);
+    };
+    EXPECT_EQ(name(p.PicTool, p.PicTool.picture()), QStringLiteral("1100W1.rar"));
+    EXPECT_EQ(name(p.PicMenu, p.PicMenu.picture()), QStringLiteral("A00000.rar"));
+    EXPECT_EQ(name(p.PicHui, p.PicHui.picture()), QStringLiteral("41A001.rar"));
+    ASSERT_GT(ticksUntilStepLeaves(1), 0);
+    ASSERT_EQ(p.shownStep(), 2);
+    EXPECT_EQ(name(p.PicTool, p.PicTool.picture()), QStringLiteral("1100W1.rar"));
+    EXPECT_EQ(name(p.PicMenu, p.PicMenu.picture()), QStringLiteral("A00000.rar"));
+    EXPECT_EQ(name(p.PicHui, p.PicHui.picture()), QStringLiteral("41A001.rar"));
 }
 
 TEST_F(Demo, AListStepIsPickedByThePlayerNotByItsRender)

@@ -111,10 +111,10 @@ TEST_F(Drag, ADragPointerOfTheDefaultShapeNeverCompletes)
 
 TEST_F(Drag, APressAcceptedWithOtherKeysAtItsReleaseLeavesTheDragOnForTheNextStep)
 {
-    // Kept as the desktop has always done it: the press of step 1 is accepted with Shift, its
-    // release comes without Shift and jumps to step 2, which is a drag with Shift too. There a
-    // mere hover with Shift shows the drag pointer, so a press and a release on the drop complete
-    // it without any move.
+    // A drag stays on across the jump: the press of step 1 is accepted with Shift, its release
+    // comes without Shift and jumps to step 2, which is a drag with Shift too. There a mere hover
+    // with Shift shows the drag pointer, so a press and a release on the drop complete it without
+    // any move.
     FrmMain& f = show({gesture(QStringLiteral("0051"), '2'), gesture(QStringLiteral("0051"))});
     testkit::press(f, PressX, PressY, 1, 1);
     testkit::release(f, PressX, PressY, 1, 0);

@@ -861,7 +861,7 @@ TEST_F(HotSpots, PicturesThatCannotBeReadLeaveTheControlsAndTheStepGoesOn)
     FrmMain& g = showQuestion(1);
     EXPECT_TRUE(g.PicCtrl.picture().isNull());
     EXPECT_DOUBLE_EQ(g.LblZHU(41).Width(), 0); // no panel: nothing laid out over the empty box
-    EXPECT_FALSE(g.loadDeskPicture(g.ImgTool, QStringLiteral("../x0088")));
+    EXPECT_FALSE(g.loadDeskPicture(g.ImgTool, QStringLiteral("../x0088"), scene::OnFailure::EmptyPicture));
 }
 
 TEST_F(HotSpots, MovingOverMyComputerShowsTheStepsDriveSelectedAgain)

@@ -256,7 +256,7 @@ protected:
     void open(FrmMain& f, const QString& id, double x = 3000, double y = 1500)
     {
         f.menuId = id;
-        f.loadDeskPicture(f.Pic1J, menus::firstLevelPanel(id));
+        f.loadDeskPicture(f.Pic1J, menus::firstLevelPanel(id), scene::OnFailure::KeepPicture);
         f.Pic1J.Move(x, y);
         f.Pic1J.setVisible(true);
         f.Tool1JCSH();
@@ -632,6 +632,36 @@ TEST_F(Menus, UnreadablePicturesShowNothingInsteadOfAnothersAndTheStepGoesOn)
     EXPECT_EQ(stepNow(), 2);
 }
 
+// The chosen row and a third-level row whose look cannot be read keep the look they had, at their
+// new row, while the hovered first- and second-level rows show none (above).
+TEST_F(Menus, TheChosenRowAndAThirdLevelRowKeepTheirLookWhenTheNextCannotBeRead)
+{
+    writeDeskPicture(QStringLiteral("K7K777.rar"), 200, 18);
+    writeDeskPicture(QStringLiteral("SS0207.rar"), 173, 23);
+    // Step 1 picks row 3 with a look of its own; step 2's pick of row 4 names a look that is missing.
+    writeBank({{menuStep(QStringLiteral("HA10300000"), QString(), QStringLiteral("DA103xK7K7")),
+                menuStep(QString(), QString(), QStringLiteral("DA104xM9M9")), terminal()}});
+    FrmMain& f = showQuestion(1);
+    open(f, QStringLiteral("A1"));
+    EXPECT_EQ(sourceName(f.Img1jBK.picture()), "K7K777.rar");
+    testkit::click(f.Lbl1J(3));
+    ASSERT_EQ(stepNow(), 2);
+    open(f, QStringLiteral("A1"));
+    EXPECT_TRUE(f.Img1jBK.Visible());
+    EXPECT_EQ(f.Img1jBK.Top(), f.Lbl1J(4).Top());
+    EXPECT_EQ(sourceName(f.Img1jBK.picture()), "K7K777.rar");
+
+    open(f, QStringLiteral("84"), 2160, 2565);
+    testkit::click(f.Lbl1J(10));
+    testkit::click(f.Lbl2J(2));
+    ASSERT_TRUE(f.Pic3J.Visible());
+    hover(f, f.Lbl3J(7));
+    EXPECT_EQ(sourceName(f.Img3J.picture()), "SS0207.rar");
+    hover(f, f.Lbl3J(8)); // "SS0208.rar" does not exist
+    EXPECT_EQ(f.Img3J.Top(), 7 * 345);
+    EXPECT_EQ(sourceName(f.Img3J.picture()), "SS0207.rar");
+}
+
 TEST_F(Menus, CodesFromTheRecordNeverNameAFileOutsideThePictures)
 {
     // "../A" in a menu pick would name <program>/A77.rar.
@@ -643,7 +673,7 @@ TEST_F(Menus, CodesFromTheRecordNeverNameAFileOutsideThePictures)
     open(f, QStringLiteral("A1"));
     EXPECT_TRUE(f.Img1jBK.Visible());
     EXPECT_TRUE(f.Img1jBK.picture().isNull());
-    EXPECT_FALSE(f.loadDeskPicture(f.Img1J, QStringLiteral("../A77")));
+    EXPECT_FALSE(f.loadDeskPicture(f.Img1J, QStringLiteral("../A77"), scene::OnFailure::EmptyPicture));
 }
 
 } // namespace

@@ -126,8 +126,7 @@ TEST_F(Tabs, TheTeachingFrameStaysOffOnAnotherTab)
 
 TEST_F(Tabs, AStepWithoutAHintOfItsOwnRestoresTheHintKeptFromAnEarlierOne)
 {
-    // Kept as the desktop has always done it: hintLine "000" leaves the kept hint text, which the
-    // expected tab then shows.
+    // hintLine "000" keeps the hint text of the step before, which the expected tab then shows.
     StepRecord noHint = tabStep('1', '2');
     noHint.setNumber(col::HintLine, 3, 0);
     StepRecord first = step(QStringLiteral("0001"));

@@ -91,7 +91,8 @@ TEST_F(PanelWindow, TheIllustrationOpensSizedAndCentredAndClosesWithTheQuestion)
         double tpp;
         double width, height, left, top;
     };
-    // 300 x 200 pixels and a 60-twip margin; the centring difference is scaled, as ever.
+    // 300 x 200 pixels and a 60-twip margin; the centring difference is scaled too, so the picture
+    // sits exactly centred at scale 1.0 only.
     const Case cases[] = {{15, 4620, 3120, (12000 - 4620) / 2.0, (9000 - 3120) / 2.0},
                           {12, 96 + 3600, 96 + 2400, (9600 - 3696) * 0.8 / 2, (7200 - 2496) * 0.8 / 2}};
     for (const Case& c : cases) {

@@ -40,6 +40,19 @@ TEST_F(Scene, TheOverlayFieldOf0021StandsInForTheEditField)
     }
 }
 
+// The typed-text codes by the one rule that reads them: only the cell entry types into a cell, and
+// a code is read by its number as the judges read it.
+TEST(TypedTextFields, OnlyTheCellEntryTypesIntoACell)
+{
+    const struct {
+        const char* code;
+        bool cell;
+    } cases[] = {{"0028", true},  {" 28", true},   {"28  ", true},  {"0021", false}, {"0020", false},
+                 {"0027", false}, {"L028", false}, {"2800", false}, {"0008", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(scene::typesIntoCell(QString::fromLatin1(c.code)), c.cell) << c.code;
+}
+
 TEST_F(Scene, TheBackgroundAndTheSixSlotsOfARecord)
 {
     for (const char* code : {"B00001", "B00002", "P00001", "P00004", "P00006"})
