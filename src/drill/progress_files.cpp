@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/question_state.h"
 #include "platform/app.h"
+#include "platform/files.h"
 
 namespace drill {
 
@@ -69,7 +70,7 @@ QString examHistoryPath()
 Outcome ensureKsdata()
 {
     const QString folder = ksdataFolder();
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) return {};
+    if (platform::makeFolders(folder)) return {};
     return Outcome::fail(QStringLiteral("无法建立进度文件夹“%1”。").arg(QDir::toNativeSeparators(folder)));
 }
 

@@ -14,6 +14,7 @@
 #include "home/home_files.h"
 #include "home/km_info.h"
 #include "platform/app.h"
+#include "platform/files.h"
 
 namespace home {
 
@@ -233,7 +234,7 @@ void FrmFengmian::loadCards()
     // progress is kept as it is.
     if (table.countsRead) {
         entries = normaliseProgress(entries, table.unitQuestions);
-        QDir().mkpath(QFileInfo(progressPath).absolutePath());
+        platform::makeFolders(QFileInfo(progressPath).absolutePath());
         common::rewriteTextFile(progressPath, progress.status, entries, common::TextEnding::ExtraCrLfAtEnd);
     }
     for (int u = 0; u < offered; ++u) {

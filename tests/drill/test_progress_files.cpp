@@ -1,8 +1,11 @@
 // The progress files under "ksdata": unit completion, question states, wrong-answer lists and
 // the exam history, each in its stored format, and the faults that must not lose progress.
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "drill/progress_files.h"
@@ -110,6 +113,25 @@ TEST_F(Progress, AMissingProgressFolderIsCreated)
     const Outcome o = saveWrongList(3, QStringLiteral("0102"), common::TextEnding::CrLfAfterEach);
     EXPECT_FALSE(o.ok());
     EXPECT_TRUE(o.failure.contains(QStringLiteral("ksdata"))) << o.failure.toStdString();
+}
+
+// A run as root in a candidate's installation: the progress folder it makes, and the file in it,
+// belong to the installation's owner, whose next start must still write them.
+TEST_F(Progress, AProgressFolderRootMakesBelongsToTheInstallationsOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a folder to another user";
+    constexpr uid_t owner = 65534;
+    const QString ksdataFolder = prog.file(QStringLiteral("ksdata"));
+    QDir(ksdataFolder).removeRecursively();
+    ASSERT_EQ(::chown(QFile::encodeName(QFileInfo(ksdataFolder).absolutePath()).constData(), owner, owner),
+              0);
+    ASSERT_TRUE(saveWrongList(3, QStringLiteral("0102"), common::TextEnding::CrLfAfterEach).ok());
+    for (const QString& made : {ksdataFolder, ksdata(QStringLiteral("182403.rar"))}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner) << made.toStdString();
+        EXPECT_EQ(st.st_gid, owner) << made.toStdString();
+    }
 }
 
 TEST(QuestionStates, DigitsWithoutTheVisitedBit)
