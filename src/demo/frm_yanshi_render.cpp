@@ -13,6 +13,7 @@
 #include "demo/frm_yanshi.h"
 #include "scene/render_phases.h"
 #include "scene/scene_parts.h"
+#include "steps/completion.h"
 #include "steps/desk_pictures.h"
 #include "steps/menu_tables.h"
 #include "steps/question_block.h"
@@ -186,11 +187,13 @@ void FrmYanShi::ownPanes()
     if (step().paneLetter() == u'N') CtrlCSH();
 }
 
-// A menu step's MenuPath: targetC when it is one, otherwise targetA whatever it holds.
+// A menu step's MenuPath: the one the candidate's menus accept (none: the step is not played).
 void FrmYanShi::menuTarget()
 {
     if (step().kind() != steps::ActionKind::Menu) return;
-    const steps::MenuPath p = step().menuPath();
+    const std::optional<steps::MenuPath> path = steps::acceptedMenuPath(step());
+    if (!path) return;
+    const steps::MenuPath& p = *path;
     menuId = p.menuId;
     ysRow1 = p.row1;
     ysRow2 = p.row2;

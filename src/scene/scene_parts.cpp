@@ -403,7 +403,7 @@ void hintLineBreaks(Label& hint)
 
 void shrinkTargetsForPictureDrag(const steps::Step& step, Label& label1, Label& label4)
 {
-    if (!step.action().startsWith(QLatin1String("80"))) return;
+    if (steps::targetsTakePointer(step)) return;
     for (Label* l : {&label1, &label4}) {
         l->setWidth(1);
         l->setHeight(1);

@@ -127,8 +127,8 @@ void frameShape(platform::Shape& shape, long colour, int width);
 // The hint's line breaks: each "|" of its text starts a new line.
 void hintLineBreaks(platform::Label& hint);
 
-// A picture drag (every code beginning "80") shrinks both targets to 1 x 1 twip, so they never
-// cover the picture dragged.
+// A picture drag (a code 8000-8099, steps::targetsTakePointer) shrinks both targets to 1 x 1 twip,
+// so they never cover the picture dragged.
 void shrinkTargetsForPictureDrag(const steps::Step& step, platform::Label& label1, platform::Label& label4);
 
 // Whether a step shows a window (winCode): an application letter A-G or "O" in column 6, and not
