@@ -109,17 +109,17 @@ void FrmYanShi::pictures()
 // The edit field with its initial text, the caret after it.
 void FrmYanShi::editField()
 {
-    scene::showEditField(ysRec, common::drill().txtPath, Text1, Text2, {true, 0x99A055});
+    scene::showEditField(step(), common::drill().txtPath, Text1, Text2, {true, 0x99A055});
 }
 
 void FrmYanShi::hint()
 {
-    if (auto text = scene::placeHint(ysRec, LHelp, common::drill().txtPath)) ysTabHint = *text;
+    if (auto text = scene::placeHint(step(), LHelp, common::drill().txtPath)) ysTabHint = *text;
 }
 
 void FrmYanShi::mainTarget()
 {
-    scene::placeMainTarget(ysRec, Label1, Shape1, ysMainW, ysMainH);
+    scene::placeMainTarget(step(), Label1, Shape1, ysMainW, ysMainH);
 }
 
 // The tab dialog and the back button as the candidate's desktop lays them out, the second target's
@@ -176,7 +176,7 @@ void FrmYanShi::overlaysAndList()
     } else {
         Text4.setVisible(false);
     }
-    scene::setUpList(ysRec, common::drill().txtPath,
+    scene::setUpList(step(), common::drill().txtPath,
                      {&LstLA, {&PicLeft, &PicRight, &PicTop, &PicBottom}, &LblXXK(0), &Text1});
 }
 
