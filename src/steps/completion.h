@@ -118,8 +118,8 @@ bool pictureDropAccepted(const PictureDrag& drag, double left, double top, doubl
 // menus accept, a click on the target that only jumps ("0004") with the JumpChar "0".
 bool actionCompletes(const Step& s);
 
-// Everything a step accepts, read once from its record: the candidate's judges ask it about each
-// action, and the demonstration plays only what it lists.
+// Everything a step accepts, read once from its record: the candidate's key and click judges ask
+// it (acceptsKey, hintClick), and the demonstration plays only what it lists (ways, completion).
 struct Acceptance {
     bool action = false;               // the action code's own rule can be carried out
     bool mainTarget = false;           // mainTargetShown
