@@ -166,10 +166,23 @@ void FrmYanShi::MuBiaoWei()
     const steps::Step s = step();
     const ActionKind kind = s.kind();
     const steps::Completion how = steps::completion(s, ysStep);
+    // Every code 6000-6999 pauses so that the hint is read; a key step, or a step whose only way
+    // is a key, goes on after it. The pause ends the demonstration where no key completes the step.
+    const int code = steps::actionNumber(s.action());
+    const bool keyed = code >= 6000 && code <= 6999;
+    const auto pause = [this] {
+        ysTick = 0;
+        glideTo(ysPosX, ysPosY);
+        Timer4.setEnabled(true);
+        Timer2.setEnabled(false);
+    };
     if (how.way == steps::Way::Nothing) {
         // Nothing the candidate does completes this step: the demonstration ends here, as on a
         // record it cannot read, instead of passing a step the candidate cannot.
-        endUnplayable();
+        if (keyed)
+            pause();
+        else
+            endUnplayable();
         return;
     }
     long x = ysToX, y = ysToY;
@@ -180,7 +193,8 @@ void FrmYanShi::MuBiaoWei()
         Shape1.setVisible(LHelp.Visible());
         x = centreX(t);
         y = centreY(t);
-    } else {
+    } else if (how.way == steps::Way::Action) {
+        // Where the action code's own rule is carried out.
         if (clickOnTarget(kind) || kind == ActionKind::Hint || kind == ActionKind::Terminal ||
             kind == ActionKind::PopupPick) {
             x = centreX(Label1);
@@ -218,26 +232,8 @@ void FrmYanShi::MuBiaoWei()
                 y = centreY(Label1);
             }
         }
-        // A step whose action code does not complete it: where the candidate completes it.
-        if (how.way == steps::Way::SecondPress || how.way == steps::Way::SecondRelease) {
-            x = centreX(Label4);
-            y = centreY(Label4);
-        } else if (how.way == steps::Way::Picture) {
-            x = centreX(overlayPicture(how.slot));
-            y = centreY(overlayPicture(how.slot));
-        } else if (how.way == steps::Way::MainRelease) {
-            x = centreX(Label1);
-            y = centreY(Label1);
-        }
-        // Steps that a key completes pause so that the hint is read: key steps and the codes
-        // beginning "6" ("6000" too, which the candidate may complete by its key alternatives),
-        // and steps whose only way is a key.
-        const bool keyed = kind == ActionKind::Key || s.action().startsWith(QLatin1Char('6'));
-        if (how.way == steps::Way::Key || (how.way == steps::Way::Action && keyed)) {
-            ysTick = 0;
-            glideTo(ysPosX, ysPosY);
-            Timer4.setEnabled(true);
-            Timer2.setEnabled(false);
+        if (kind == ActionKind::Key) {
+            pause();
             return;
         }
         if (kind == ActionKind::Auto) {
@@ -249,6 +245,19 @@ void FrmYanShi::MuBiaoWei()
             x = centreX(LstLA);
             y = centreY(LstLA);
         }
+    } else if (how.way == steps::Way::SecondPress || how.way == steps::Way::SecondRelease) {
+        // A step whose action code does not complete it: where the candidate completes it.
+        x = centreX(Label4);
+        y = centreY(Label4);
+    } else if (how.way == steps::Way::Picture) {
+        x = centreX(overlayPicture(how.slot));
+        y = centreY(overlayPicture(how.slot));
+    } else if (how.way == steps::Way::MainRelease) {
+        x = centreX(Label1);
+        y = centreY(Label1);
+    } else if (how.way == steps::Way::Key) {
+        pause();
+        return;
     }
     glideTo(x, y);
     Timer2.setEnabled(true);
@@ -481,14 +490,18 @@ QPointF FrmYanShi::pointerTip() const
     return {ysPosX + Outline[5][0] * common::scaleX(), ysPosY + Outline[5][1] * common::scaleY()};
 }
 
-// The pause of key and automatic steps: five ticks.
+// The pause of key and automatic steps: five ticks. A step that no key completes ends the
+// demonstration after it.
 void FrmYanShi::Timer4_Timer()
 {
     ysTick += 1;
     if (ysTick < 5) return;
     ysTick = 0;
     Timer4.setEnabled(false);
-    doNext();
+    if (steps::completion(step(), ysStep).way == steps::Way::Nothing)
+        endUnplayable();
+    else
+        doNext();
 }
 
 // The ring blinks once where the pointer arrived.

@@ -13,6 +13,7 @@
 #include "demo/frm_yanshi.h"
 #include "scene/render_phases.h"
 #include "scene/scene_parts.h"
+#include "steps/completion.h"
 #include "steps/desk_pictures.h"
 #include "steps/menu_tables.h"
 #include "steps/question_block.h"
@@ -108,17 +109,17 @@ void FrmYanShi::pictures()
 // The edit field with its initial text, the caret after it.
 void FrmYanShi::editField()
 {
-    scene::showEditField(ysRec, common::drill().txtPath, Text1, Text2, {true, 0x99A055});
+    scene::showEditField(step(), common::drill().txtPath, Text1, Text2, {true, 0x99A055});
 }
 
 void FrmYanShi::hint()
 {
-    if (auto text = scene::placeHint(ysRec, LHelp, common::drill().txtPath)) ysTabHint = *text;
+    if (auto text = scene::placeHint(step(), LHelp, common::drill().txtPath)) ysTabHint = *text;
 }
 
 void FrmYanShi::mainTarget()
 {
-    scene::placeMainTarget(ysRec, Label1, Shape1, ysMainW, ysMainH);
+    scene::placeMainTarget(step(), Label1, Shape1, ysMainW, ysMainH);
 }
 
 // The tab dialog and the back button as the candidate's desktop lays them out, the second target's
@@ -175,7 +176,7 @@ void FrmYanShi::overlaysAndList()
     } else {
         Text4.setVisible(false);
     }
-    scene::setUpList(ysRec, common::drill().txtPath,
+    scene::setUpList(step(), common::drill().txtPath,
                      {&LstLA, {&PicLeft, &PicRight, &PicTop, &PicBottom}, &LblXXK(0), &Text1});
 }
 
@@ -186,11 +187,13 @@ void FrmYanShi::ownPanes()
     if (step().paneLetter() == u'N') CtrlCSH();
 }
 
-// A menu step's MenuPath: targetC when it is one, otherwise targetA whatever it holds.
+// A menu step's MenuPath: the one the candidate's menus accept (none: the step is not played).
 void FrmYanShi::menuTarget()
 {
     if (step().kind() != steps::ActionKind::Menu) return;
-    const steps::MenuPath p = step().menuPath();
+    const std::optional<steps::MenuPath> path = steps::acceptedMenuPath(step());
+    if (!path) return;
+    const steps::MenuPath& p = *path;
     menuId = p.menuId;
     ysRow1 = p.row1;
     ysRow2 = p.row2;

@@ -99,8 +99,9 @@ void FrmMain::Label1_MouseUp(int button, int shift, double, double)
     const std::optional<steps::TypedText> typed = steps::typedText(code);
     actCode = s.actionNumber().value_or(0);
     if (kind == steps::ActionKind::Hint || kind == steps::ActionKind::Terminal) {
-        // 9999 asks for button 99 and never matches.
-        if (button == actCode % 100 && shift == (actCode % 1000) / 100) advance(t);
+        // The terminal record asks for no click at all.
+        const std::optional<steps::PointerClick> click = steps::hintClick(code);
+        if (click && button == click->button && shift == click->shift) advance(t);
     } else if (kind == steps::ActionKind::RightClick) {
         if (button == vbRightButton) advance(t);
     } else if (kind == steps::ActionKind::PopupPick) {

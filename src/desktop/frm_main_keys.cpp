@@ -12,26 +12,6 @@ using namespace platform;
 
 namespace {
 
-enum class From { ActionCode, Alt1Or3, Alt2 };
-
-// The key and Shift state a key step's code 6skk expects; kk turns into a key code by where the
-// code stands.
-bool keyMatches(int code, From from, int keyCode, int shift)
-{
-    if (!steps::isKeyCode(code)) return false;
-    const int s = (code % 1000) / 100;
-    int kk = code % 100;
-    if (from != From::Alt2) {
-        if (kk == 12)
-            kk = 112;
-        else if (kk == 13)
-            kk = 113;
-        else if (from == From::Alt1Or3 && kk <= 20)
-            kk += 100;
-    }
-    return keyCode == kk && shift == s;
-}
-
 constexpr int KeyF4 = 115;
 
 } // namespace
@@ -66,29 +46,8 @@ void FrmMain::KeyClick(int keyCode, int shift)
 {
     const steps::Step rec = step();
     actCode = rec.actionNumber().value_or(0);
-
-    if (keyMatches(actCode, From::ActionCode, keyCode, shift)) {
-        doNext();
-        return;
-    }
-    const std::pair<int, From> alternatives[] = {{1, From::Alt1Or3}, {2, From::Alt2}, {3, From::Alt1Or3}};
-    for (const auto& [k, from] : alternatives) {
-        const std::optional<int> alt = rec.keyAlt(k);
-        if (alt && keyMatches(*alt, from, keyCode, shift)) {
-            doNext();
-            return;
-        }
-    }
-    // The shortcuts of the step's menu paths, in the order targetC, targetA, targetB.
-    const QString slots[] = {rec.targetC(), rec.targetA(), rec.targetB()};
-    for (const QString& slot : slots) {
-        if (!slot.startsWith(QLatin1Char('H'))) continue;
-        const desktop::Shortcut* s = steps::shortcutOf(slot.mid(1, 4));
-        if (s && s->keyCode == keyCode && s->shift == shift) {
-            doNext();
-            return;
-        }
-    }
+    // The key of the action code, of a key alternative or of a menu path's shortcut.
+    if (steps::acceptsKey(rec, {keyCode, shift})) doNext();
 }
 
 void FrmMain::closeRequested(int& cancel, int unloadMode)

@@ -20,15 +20,6 @@
 
 using namespace platform;
 
-namespace {
-
-const QString& rec()
-{
-    return common::drill().stepRec;
-}
-
-} // namespace
-
 bool FrmMain::loadStepPicture(Image& img, const QString& code)
 {
     return scene::loadStepPicture(img, code);
@@ -91,19 +82,19 @@ void FrmMain::pictures()
 // Phase 8: the edit field on editRect with its initial text and format, or no edit field.
 void FrmMain::editField()
 {
-    scene::showEditField(rec(), common::drill().txtPath, Text1, Text2, {});
+    scene::showEditField(step(), common::drill().txtPath, Text1, Text2, {});
 }
 
 // Phase 9: the hint's place and text; an all-zero hintPos keeps both.
 void FrmMain::hint()
 {
-    if (auto text = scene::placeHint(rec(), LHelp, common::drill().txtPath)) tabHint = *text;
+    if (auto text = scene::placeHint(step(), LHelp, common::drill().txtPath)) tabHint = *text;
 }
 
 // Phase 11: the main target on mainRect and its red frame.
 void FrmMain::mainTarget()
 {
-    scene::placeMainTarget(rec(), Label1, Shape1, mainWidth, mainHeight);
+    scene::placeMainTarget(step(), Label1, Shape1, mainWidth, mainHeight);
 }
 
 // Phase 13: the action code and the automatic-step timer.

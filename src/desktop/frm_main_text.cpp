@@ -51,7 +51,7 @@ void FrmMain::overlaysAndList()
 
     // The prompts: six tests one after the other, each on the caption the previous ones left.
     scene::typedTextPrompts(code, LHelp, Shape1, Text1, false);
-    scene::setUpList(common::drill().stepRec, common::drill().txtPath,
+    scene::setUpList(step(), common::drill().txtPath,
                      {&LstLA, {&PicLeft, &PicRight, &PicTop, &PicBottom}, &LblXXK(0), &Text1});
 }
 

@@ -118,7 +118,7 @@ template <class Desk> void stepPictures(Desk& desk, const steps::Step& step, con
                                            &desk.Image5};
         loadStepPicture(*images[k - 1], code);
     };
-    showOverlaySlots(step.text(), slots);
+    showOverlaySlots(step, slots);
 }
 
 // The render of a step record on either desktop, once the record is read: every phase in the one
@@ -147,7 +147,7 @@ template <class Desk> void renderPhases(Desk& desk, const steps::Step& step)
     desk.mainTarget();
     desk.tabDialog();
 
-    placeSecondTarget(step.text(), desk.Label4, desk.Shape4);
+    placeSecondTarget(step, desk.Label4, desk.Shape4);
     desk.actionCode();
     shrinkTargetsForPictureDrag(step, desk.Label1, desk.Label4);
     desk.terminalOrFrame();

@@ -1,4 +1,4 @@
-// Render phases shared by the candidate's desktop and the demonstration desktop.
+// The scene parts shared by the candidate's desktop and the demonstration desktop.
 #include "scene/scene_parts.h"
 
 #include "common/drill_state.h"
@@ -20,6 +20,9 @@ using namespace platform;
 namespace scene {
 
 namespace {
+
+// The list's frame: a greyish blue (&HB99D7F).
+constexpr long ListFrameColour = 0xB99D7F;
 
 // Edit-field fonts and colours by format digit; a digit without an entry leaves the value.
 std::optional<QString> formatFont(int digit)
@@ -50,7 +53,7 @@ QString entryNamed(const QString& lineField, const QString& txtPath)
 void prefetchNextSteps(int question, int step)
 {
     const auto& d = common::drill();
-    if (question < 1 || question > common::DrillVars::MaxQuestions) return;
+    if (!common::DrillVars::holds(question)) return;
     QStringList pictures;
     const auto add = [&](int q, int s) {
         const std::optional<QString> line = steps::questionRecord(q, s);
@@ -95,20 +98,14 @@ void placeBy(Control& c, const steps::Step::Numbers& at)
     if (auto v = at.height) c.setHeight(*v * sy);
 }
 
-void placeEditField(const QString& rec, TextBox& text1)
+QString initialEditText(const steps::Step& step, const QString& txtPath)
 {
-    placeBy(text1, steps::Step(rec).editNumbers());
+    return entryNamed(step.textLine(), txtPath).section(QLatin1Char('|'), 0, 0);
 }
 
-QString initialEditText(const QString& rec, const QString& txtPath)
-{
-    return entryNamed(steps::Step(rec).textLine(), txtPath).section(QLatin1Char('|'), 0, 0);
-}
-
-void applyEditFormat(const QString& rec, TextBox& text1, std::optional<long> fourthColour)
+void applyEditFormat(const steps::Step& format, TextBox& text1, std::optional<long> fourthColour)
 {
     const double sx = common::scaleX();
-    const steps::Step format(rec);
     text1.setAlignment(vbLeftJustify);
     const QString align = format.alignCode();
     if (align == QLatin1String("R") || align == QLatin1String("r")) text1.setAlignment(vbRightJustify);
@@ -136,31 +133,31 @@ void applyEditFormat(const QString& rec, TextBox& text1, std::optional<long> fou
 
 } // namespace
 
-void showEditField(const QString& rec, const QString& txtPath, TextBox& text1, TextBox& text2,
+void showEditField(const steps::Step& step, const QString& txtPath, TextBox& text1, TextBox& text2,
                    const EditLook& look)
 {
-    if (!common::leadingNumberNonZero(steps::Step(rec).editRect())) {
+    if (!common::leadingNumberNonZero(step.editRect())) {
         text1.setVisible(false);
         text2.setVisible(false);
         return;
     }
     text1.setVisible(true);
-    placeEditField(rec, text1);
-    const QString text = initialEditText(rec, txtPath);
+    placeBy(text1, step.editNumbers());
+    const QString text = initialEditText(step, txtPath);
     text1.setText(text);
     text1.SetFocus();
     text1.setSelStart(look.caretAfterText ? int(text.size()) : 0);
     text1.setSelLength(look.caretAfterText ? 0 : int(text.size()));
-    applyEditFormat(rec, text1, look.fourthColour);
+    applyEditFormat(step, text1, look.fourthColour);
 }
 
-std::optional<QString> placeHint(const QString& rec, Label& hint, const QString& txtPath)
+std::optional<QString> placeHint(const steps::Step& step, Label& hint, const QString& txtPath)
 {
     const double sx = common::scaleX(), sy = common::scaleY();
-    if (steps::Step(rec).hintPos() == QLatin1String("0000000000")) return std::nullopt;
-    if (auto v = steps::Step(rec).hintLeft()) hint.setLeft(*v * sx);
-    if (auto v = steps::Step(rec).hintTop()) hint.setTop(*v * sy);
-    const QString lineField = steps::Step(rec).hintLine();
+    if (step.hintPos() == QLatin1String("0000000000")) return std::nullopt;
+    if (auto v = step.hintLeft()) hint.setLeft(*v * sx);
+    if (auto v = step.hintTop()) hint.setTop(*v * sy);
+    const QString lineField = step.hintLine();
     if (lineField == QLatin1String("000")) {
         hint.setCaption(QString());
         return std::nullopt;
@@ -170,14 +167,15 @@ std::optional<QString> placeHint(const QString& rec, Label& hint, const QString&
     return text;
 }
 
-void placeMainTarget(const QString& rec, Label& label1, Shape& shape1, int& width, int& height)
+void placeMainTarget(const steps::Step& step, Label& label1, Shape& shape1, int& width, int& height)
 {
     const double sx = common::scaleX(), sy = common::scaleY();
     label1.setHeight(1);
     label1.setWidth(1);
-    if (steps::Step(rec).mainRect() != QLatin1String("00000000000000000000")) {
+    const steps::Step::Numbers at = step.mainNumbers();
+    const bool none = step.mainRect() == QLatin1String("00000000000000000000");
+    if (!none) {
         label1.setVisible(true);
-        const steps::Step::Numbers at = steps::Step(rec).mainNumbers();
         if (auto v = at.left) label1.setLeft(*v * sx);
         if (auto v = at.top) label1.setTop(*v * sy);
         if (auto v = at.width) {
@@ -197,7 +195,8 @@ void placeMainTarget(const QString& rec, Label& label1, Shape& shape1, int& widt
         label1.setVisible(false);
         shape1.setVisible(false);
     }
-    if (height == 0) {
+    // Decided on this record's own Height, never on one an earlier step left in `height`.
+    if (none || at.height.value_or(0) == 0) {
         label1.setHeight(1);
         label1.setWidth(1);
         shape1.setVisible(false);
@@ -205,11 +204,11 @@ void placeMainTarget(const QString& rec, Label& label1, Shape& shape1, int& widt
     shape1.Move(label1.Left(), label1.Top(), label1.Width(), label1.Height());
 }
 
-void placeSecondTarget(const QString& rec, Label& label4, Shape& shape4)
+void placeSecondTarget(const steps::Step& step, Label& label4, Shape& shape4)
 {
-    if (steps::secondTargetShown(steps::Step(rec))) {
+    if (steps::secondTargetShown(step)) {
         label4.setVisible(true);
-        placeBy(label4, steps::Step(rec).auxNumbers());
+        placeBy(label4, step.auxNumbers());
     } else {
         // Parked in real twips, out of reach; the render never hides it.
         label4.setWidth(1);
@@ -219,17 +218,17 @@ void placeSecondTarget(const QString& rec, Label& label4, Shape& shape4)
     shape4.Move(label4.Left(), label4.Top(), label4.Width(), label4.Height());
 }
 
-void showOverlaySlots(const QString& rec, const Slots& slots)
+void showOverlaySlots(const steps::Step& step, const Slots& slots)
 {
     const double sx = common::scaleX(), sy = common::scaleY();
     for (int k = 1; k <= 6; ++k) {
         Control& image = *slots.images[k - 1];
-        const QString code = steps::Step(rec).slotCode(k);
+        const QString code = step.slotCode(k);
         if (code == QLatin1String("000000") || (k == 6 && code.isEmpty())) {
             image.setVisible(false);
             continue;
         }
-        const steps::Step::Numbers at = steps::Step(rec).slotNumbers(k);
+        const steps::Step::Numbers at = step.slotNumbers(k);
         const std::optional<qint16> left = at.left, top = at.top;
         if (left) image.setLeft(*left * sx);
         if (top) image.setTop(*top * sy);
@@ -253,12 +252,12 @@ void typedTextPrompts(const QString& code, Label& hint, Shape& shape1, TextBox& 
     hint.setCaption(steps::typedTextHint(code, hint.Caption(), demonstration));
 }
 
-void setUpList(const QString& rec, const QString& txtPath, const ListParts& parts)
+void setUpList(const steps::Step& step, const QString& txtPath, const ListParts& parts)
 {
     const double sx = common::scaleX(), sy = common::scaleY();
     ListBox& list = *parts.list;
     Label& display = *parts.display;
-    if (steps::Step(rec).kind() != steps::ActionKind::List) {
+    if (step.kind() != steps::ActionKind::List) {
         list.setVisible(false);
         for (PictureBox* b : parts.bars)
             b->setVisible(false);
@@ -271,22 +270,23 @@ void setUpList(const QString& rec, const QString& txtPath, const ListParts& part
     TextBox& text1 = *parts.text1;
     list.Move(text1.Left(), text1.Top(), text1.Width(), text1.Height());
     text1.setVisible(false);
-    const double L = list.Left(), T = list.Top(), W = list.Width(), H = list.Height();
-    const double t = 15 * sx, u = 15 * sy;
-    parts.bars[0]->Move(L, T, t, H);
-    parts.bars[1]->Move(L + W - t, T, t, H);
-    parts.bars[2]->Move(L, T, W, u);
-    parts.bars[3]->Move(L, T + H - u, W, u);
+    // The four bars frame the list, one design pixel thick.
+    const double left = list.Left(), top = list.Top(), width = list.Width(), height = list.Height();
+    const double barWidth = 15 * sx, barHeight = 15 * sy;
+    parts.bars[0]->Move(left, top, barWidth, height);
+    parts.bars[1]->Move(left + width - barWidth, top, barWidth, height);
+    parts.bars[2]->Move(left, top, width, barHeight);
+    parts.bars[3]->Move(left, top + height - barHeight, width, barHeight);
 
     QString line;
-    if (auto n = steps::Step(rec).listLine()) {
+    if (auto n = step.listLine()) {
         const common::LineResult r = common::readLineOrLast(txtPath, *n);
         if (r.line) line = common::entryText(*r.line);
     }
     list.Clear();
     for (const QString& item : line.split(QLatin1Char('|')))
         list.AddItem(item);
-    if (auto first = steps::Step(rec).firstEntry()) list.setListIndex(*first);
+    if (auto first = step.firstEntry()) list.setListIndex(*first);
     display.setCaption(list.List(list.ListIndex()));
     display.setWidth(list.Width());
 }
@@ -403,7 +403,7 @@ void hintLineBreaks(Label& hint)
 
 void shrinkTargetsForPictureDrag(const steps::Step& step, Label& label1, Label& label4)
 {
-    if (!step.action().startsWith(QLatin1String("80"))) return;
+    if (steps::targetsTakePointer(step)) return;
     for (Label* l : {&label1, &label4}) {
         l->setWidth(1);
         l->setHeight(1);
@@ -427,7 +427,7 @@ void hideEditParts(std::initializer_list<TextBox*> fields, ListBox& list,
     list.setVisible(false);
     for (PictureBox* p : bars) {
         p->setBorderStyle(0);
-        p->setBackColor(0xB99D7F);
+        p->setBackColor(ListFrameColour);
         p->setVisible(false);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Render phases that the candidate's desktop and the demonstration desktop share: each lays out
-// one piece of the scene of a step record onto the controls of the same names on either desktop.
+// The scene parts that the candidate's desktop and the demonstration desktop share: each lays out
+// one piece of the scene of a step record onto the controls of the same names on either desktop
+// (the order in which a render runs them is scene/render_phases.h).
 // Statements that cannot be carried out (a field that does not fit 16 bits, an unreadable answer
 // text) are skipped, as the renders skip them.
 #include <QString>
@@ -32,19 +33,20 @@ struct EditLook {
     bool caretAfterText = false;
     std::optional<long> fourthColour;
 };
-void showEditField(const QString& rec, const QString& txtPath, platform::TextBox& text1,
+void showEditField(const steps::Step& step, const QString& txtPath, platform::TextBox& text1,
                    platform::TextBox& text2, const EditLook& look = {});
 
 // The hint's place and text; an all-zero hintPos keeps both. The text read from the answer
 // texts, when one was read (a hintLine of "000" empties the hint and reads nothing).
-std::optional<QString> placeHint(const QString& rec, platform::Label& hint, const QString& txtPath);
+std::optional<QString> placeHint(const steps::Step& step, platform::Label& hint, const QString& txtPath);
 
 // The main target on mainRect and its frame; width and height take mainRect's size in design
-// twips when the record gives them, and keep their values otherwise.
-void placeMainTarget(const QString& rec, platform::Label& label1, platform::Shape& shape1, int& width,
+// twips when the record gives them, and keep their values otherwise. A record whose mainRect is all
+// "0", or whose Height is 0 or does not fit, parks the target 1 x 1 twip without a frame.
+void placeMainTarget(const steps::Step& step, platform::Label& label1, platform::Shape& shape1, int& width,
                      int& height);
 // The second target on auxRect and its frame (parked 1 x 1 at Left -1 when there is none).
-void placeSecondTarget(const QString& rec, platform::Label& label4, platform::Shape& shape4);
+void placeSecondTarget(const steps::Step& step, platform::Label& label4, platform::Shape& shape4);
 
 // The six overlay slots: hidden for "000000" (and slot 6 for a record that ends before it),
 // otherwise placed, loaded unless "888888", and shown. load(k, code) loads slot k's picture;
@@ -55,7 +57,7 @@ struct Slots {
     std::function<void(int k, const QString& code)> load;
     std::function<void(int k, std::optional<qint16> left, std::optional<qint16> top)> placed;
 };
-void showOverlaySlots(const QString& rec, const Slots& slots);
+void showOverlaySlots(const steps::Step& step, const Slots& slots);
 
 // The prompts of the typed-text codes, each test on the caption the previous ones left. The
 // demonstration gives "0025" no "输入 " and words "0028" for its own box.
@@ -70,7 +72,7 @@ struct ListParts {
     platform::Label* display = nullptr;          // LblXXK(0)
     platform::TextBox* text1 = nullptr;
 };
-void setUpList(const QString& rec, const QString& txtPath, const ListParts& parts);
+void setUpList(const steps::Step& step, const QString& txtPath, const ListParts& parts);
 
 // The tab dialog of a step (its "X" field) and its back button (its "Q" field), as both desktops lay
 // them out: the state the tab clicks and the back button go on from.
@@ -127,8 +129,8 @@ void frameShape(platform::Shape& shape, long colour, int width);
 // The hint's line breaks: each "|" of its text starts a new line.
 void hintLineBreaks(platform::Label& hint);
 
-// A picture drag (every code beginning "80") shrinks both targets to 1 x 1 twip, so they never
-// cover the picture dragged.
+// A picture drag (a code 8000-8099, steps::targetsTakePointer) shrinks both targets to 1 x 1 twip,
+// so they never cover the picture dragged.
 void shrinkTargetsForPictureDrag(const steps::Step& step, platform::Label& label1, platform::Label& label4);
 
 // Whether a step shows a window (winCode): an application letter A-G or "O" in column 6, and not

@@ -1,6 +1,9 @@
 #include "steps/completion.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "steps/smenu.h"
 
 namespace steps {
 
@@ -29,7 +32,8 @@ QString actionJump(const Step& s)
     case ActionKind::Hint:
         return s.mainJump();
     case ActionKind::Drag:
-        return s.cursorJump();
+        // Where a press on the second target advances, the press that starts the drag ends the step.
+        return secondTargetPressAdvances(s) ? QStringLiteral("0") : s.cursorJump();
     default:
         return QStringLiteral("0");
     }
@@ -53,6 +57,62 @@ bool pictureShown(const Step& s, int k)
 {
     const QString code = s.slotCode(k);
     return k >= 1 && k <= 6 && !code.isEmpty() && code != QLatin1String("000000");
+}
+
+bool targetsTakePointer(const Step& s)
+{
+    const int n = actionNumber(s.action());
+    return n < 8000 || n > 8099;
+}
+
+bool mainTargetShown(const Step& s)
+{
+    if (!targetsTakePointer(s) || s.mainRect() == QLatin1String("00000000000000000000")) return false;
+    const Step::Numbers at = s.mainNumbers();
+    return at.width.value_or(0) > 0 && at.height.value_or(0) > 0;
+}
+
+bool secondTargetReachable(const Step& s)
+{
+    return targetsTakePointer(s) && secondTargetShown(s);
+}
+
+bool keyboardHas(int vk)
+{
+    // The codes the window system's keys map to; the rest of 0-255 no key gives.
+    static constexpr std::pair<int, int> ranges[] = {
+        {8, 9},   {13, 13},  {16, 20},   {27, 27},   {32, 40},   {44, 46},   {48, 57},
+        {65, 93}, {96, 107}, {109, 135}, {144, 145}, {186, 192}, {219, 222},
+    };
+    for (const auto& [first, last] : ranges)
+        if (vk >= first && vk <= last) return true;
+    return false;
+}
+
+std::optional<KeyStroke> keyOf(int code, KeyAt at)
+{
+    if (!isKeyCode(code)) return std::nullopt;
+    const int shift = (code % 1000) / 100;
+    int kk = code % 100;
+    if (at != KeyAt::Alternative2) {
+        if (kk == 12)
+            kk = 112;
+        else if (kk == 13)
+            kk = 113;
+        else if (at == KeyAt::Alternative1Or3 && kk <= 20)
+            kk += 100;
+    }
+    if (shift > MaxShift || !keyboardHas(kk)) return std::nullopt;
+    return KeyStroke{kk, shift};
+}
+
+std::optional<PointerClick> hintClick(const QString& code)
+{
+    if (actionKind(code) != ActionKind::Hint) return std::nullopt;
+    const int n = actionNumber(code);
+    const PointerClick c{n % 100, (n % 1000) / 100};
+    if ((c.button != 1 && c.button != 2 && c.button != 4) || c.shift > MaxShift) return std::nullopt;
+    return c;
 }
 
 bool secondTargetPressAdvances(const Step& s)
@@ -168,34 +228,112 @@ bool pictureDropAccepted(const PictureDrag& drag, double left, double top, doubl
     return past(drag.x, left, tx) && past(drag.y, top, ty);
 }
 
-bool actionCompletes(const Step& s)
+std::optional<MenuPath> acceptedMenuPath(const Step& s)
+{
+    const auto pathAt = [](const QString& target, QChar kind) -> std::optional<MenuPath> {
+        if (target.size() != 10 || target.at(0) != kind) return std::nullopt;
+        return menuPathIn(target);
+    };
+    if (auto p = pathAt(s.targetC(), u'H')) return p;
+    if (auto p = pathAt(s.targetA(), u'H')) return p;
+    if (auto p = pathAt(s.targetA(), u'S'); p && p->row1 == 0 && p->row2 == 0) return p;
+    if (auto p = pathAt(s.targetB(), u'H')) return p;
+    if (const std::optional<MenuPick> pick = s.menuPick(); pick && pick->row > 0) {
+        MenuPath p;
+        p.menuId = pick->menuId;
+        p.row1 = pick->row;
+        return p;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The keys that complete a step: its action code, its key alternatives 1-3, the shortcuts of its
+// menu paths (targetC, targetA, targetB), each only where a keyboard gives it.
+std::vector<KeyStroke> acceptedKeys(const Step& s)
+{
+    std::vector<KeyStroke> keys;
+    const auto add = [&keys](std::optional<KeyStroke> k) {
+        if (k && std::find(keys.begin(), keys.end(), *k) == keys.end()) keys.push_back(*k);
+    };
+    add(keyOf(actionNumber(s.action()), KeyAt::ActionCode));
+    const KeyAt places[] = {KeyAt::Alternative1Or3, KeyAt::Alternative2, KeyAt::Alternative1Or3};
+    for (int k = 1; k <= 3; ++k)
+        if (const std::optional<int> alt = s.keyAlt(k)) add(keyOf(*alt, places[k - 1]));
+    for (const QString& target : {s.targetC(), s.targetA(), s.targetB()}) {
+        if (!target.startsWith(QLatin1Char('H'))) continue;
+        if (const desktop::Shortcut* sc = shortcutOf(target.mid(1, 4)))
+            add(KeyStroke{sc->keyCode, sc->shift});
+    }
+    return keys;
+}
+
+// Whether the action code's own rule can be carried out, given the targets the step shows.
+bool actionDoable(const Step& s, const Acceptance& a)
 {
     const int n = actionNumber(s.action());
     switch (s.kind()) {
     case ActionKind::None:
         return false;
-    case ActionKind::Typing:
-        return typedText(s.action()).has_value();
+    case ActionKind::Typing: {
+        const std::optional<TypedText> typed = typedText(s.action());
+        // A typed answer confirmed by a click alone needs the target to click.
+        return typed && (!typed->click || typed->enter || a.mainTarget);
+    }
     case ActionKind::Band:
-        return secondTargetShown(s);
     case ActionKind::Drag:
-        // The drag is accepted only once the second target's pointer has changed to the drag pointer.
-        return secondTargetShown(s) && !(s.cursorKind() == u'S' && s.cursorNumber() == 0);
+        // From the second target onto the main target, with the Shift state of column 11 held; a
+        // drag is accepted only once the second target's pointer has changed to the drag pointer.
+        return a.secondTarget && a.mainTarget && s.shiftDigit() <= MaxShift &&
+               !(s.kind() == ActionKind::Drag && s.cursorKind() == u'S' && s.cursorNumber() == 0);
     case ActionKind::Click:
         // "0004" has no click of its own: a release over the target only jumps.
-        return n != 4 || isJump(s.mainJump());
-    case ActionKind::Hint: {
-        const int button = n % 100, shift = (n % 1000) / 100;
-        return (button == 1 || button == 2 || button == 4) && shift <= 7;
+        return a.mainTarget && (n != 4 || isJump(s.mainJump()));
+    case ActionKind::DoubleClick:
+    case ActionKind::RightClick:
+        return a.mainTarget;
+    case ActionKind::Hint:
+        return a.mainTarget && a.click.has_value();
+    case ActionKind::PopupPick: {
+        // A right click on the main target opens the pop-up; a pick is judged in lists 1-9 only.
+        const int list = smenu::listDigit(smenu::judgingCode(s.text()));
+        return a.mainTarget && list >= 1 && list <= 9;
     }
+    case ActionKind::Key:
+        return !a.keys.empty() && keyOf(n, KeyAt::ActionCode).has_value();
+    case ActionKind::ImageDrag:
+        return pictureShown(s, 5);
+    case ActionKind::Menu:
+        return a.menu.has_value();
     default:
         return true;
     }
 }
 
-bool targetsTakePointer(const Step& s)
+} // namespace
+
+Acceptance acceptance(const Step& s)
 {
-    return !s.action().startsWith(QLatin1String("80"));
+    Acceptance a;
+    a.mainTarget = mainTargetShown(s);
+    a.secondTarget = secondTargetReachable(s);
+    a.keys = acceptedKeys(s);
+    a.click = hintClick(s.action());
+    if (s.kind() == ActionKind::Menu) a.menu = acceptedMenuPath(s);
+    a.action = actionDoable(s, a);
+    return a;
+}
+
+bool actionCompletes(const Step& s)
+{
+    return acceptance(s).action;
+}
+
+bool acceptsKey(const Step& s, const KeyStroke& key)
+{
+    const std::vector<KeyStroke> keys = acceptedKeys(s);
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 QString pictureJump(const Step& s, int k)
@@ -206,37 +344,36 @@ QString pictureJump(const Step& s, int k)
 
 bool keyCompletes(const Step& s)
 {
-    if (s.kind() == ActionKind::Key) return true;
-    for (int k = 1; k <= 3; ++k)
-        if (const std::optional<int> alt = s.keyAlt(k); alt && isKeyCode(*alt)) return true;
-    for (const QString& target : {s.targetC(), s.targetA(), s.targetB()})
-        if (target.startsWith(QLatin1Char('H')) && shortcutOf(target.mid(1, 4))) return true;
-    return false;
+    return !acceptedKeys(s).empty();
 }
 
-Completion completion(const Step& s, int step)
+std::vector<Completion> ways(const Step& s)
 {
-    if (actionCompletes(s)) {
-        const QString jump = actionJump(s);
-        return {Way::Action, 0, isJump(jump) ? jump : QStringLiteral("0")};
-    }
-    const bool targets = targetsTakePointer(s);
+    const Acceptance a = acceptance(s);
     std::vector<Completion> ways;
-    if (targets && secondTargetShown(s) && secondTargetPressAdvances(s))
+    if (a.action) {
+        const QString jump = s.kind() == ActionKind::Menu ? a.menu->jump : actionJump(s);
+        ways.push_back({Way::Action, 0, isJump(jump) ? jump : QStringLiteral("0")});
+    }
+    if (a.secondTarget && secondTargetPressAdvances(s))
         ways.push_back({Way::SecondPress, 0, QStringLiteral("0")});
     for (int k = 1; k <= 6; ++k)
         if (pictureShown(s, k) && !pictureJump(s, k).isEmpty())
             ways.push_back({Way::Picture, k, pictureJump(s, k)});
-    if (targets && mainReleaseJumps(s) && s.number(col::MainRect + 10, 5) > 0 &&
-        s.number(col::MainRect + 15, 5) > 0)
-        ways.push_back({Way::MainRelease, 0, s.mainJump()});
-    if (targets && secondTargetShown(s) && isJump(s.auxJump()))
-        ways.push_back({Way::SecondRelease, 0, s.auxJump()});
-    if (keyCompletes(s)) ways.push_back({Way::Key, 0, QStringLiteral("0")});
-    if (ways.empty()) return {};
-    for (const Completion& c : ways)
+    if (a.mainTarget && mainReleaseJumps(s)) ways.push_back({Way::MainRelease, 0, s.mainJump()});
+    if (a.secondTarget && isJump(s.auxJump())) ways.push_back({Way::SecondRelease, 0, s.auxJump()});
+    if (!a.keys.empty()) ways.push_back({Way::Key, 0, QStringLiteral("0")});
+    return ways;
+}
+
+Completion completion(const Step& s, int step)
+{
+    const std::vector<Completion> all = ways(s);
+    if (all.empty()) return {};
+    if (all.front().way == Way::Action) return all.front();
+    for (const Completion& c : all)
         if (leadsTo(c, step) > step) return c;
-    return ways.front();
+    return all.front();
 }
 
 } // namespace steps

@@ -7,6 +7,7 @@
 // shortcut of one of its menu paths.
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "steps/key_tables.h"
 #include "steps/step.h"
@@ -20,20 +21,54 @@ const desktop::Shortcut* shortcutOf(const QString& item);
 bool secondTargetShown(const Step& s);
 // Overlay slot k (1-6) shows a picture: its code is neither "000000" nor missing.
 bool pictureShown(const Step& s, int k);
+// Whether the targets take the pointer: a picture drag (a code 8000-8099) shrinks both to 1 x 1
+// twip so that the dragged picture gets it, and no release or press on them can complete the step.
+bool targetsTakePointer(const Step& s);
+// The main target can be pointed at: the step takes the pointer on its targets, mainRect is not all
+// "0", and its Width and Height are numbers above 0 (a target of height 0 is parked 1 x 1 twip).
+bool mainTargetShown(const Step& s);
+// The second target can be pointed at: it is shown and the step takes the pointer on its targets.
+bool secondTargetReachable(const Step& s);
+
+// ---- What a keyboard and a mouse give
+
+// A key as the judges receive it: the virtual-key code and the Shift bits (1 Shift, 2 Ctrl, 4 Alt).
+struct KeyStroke {
+    int keyCode = 0;
+    int shift = 0;
+    bool operator==(const KeyStroke&) const = default;
+};
+// The Shift bits a key or a click can be held with: 0-7.
+constexpr int MaxShift = 7;
+// The virtual-key codes that a key of the keyboard gives: letters, digits, the number pad,
+// F1-F24, the editing, cursor and lock keys, the modifiers and the punctuation keys of the US layout.
+bool keyboardHas(int virtualKey);
+// Where a key code "6skk" stands: it names its key by its place (kk 12 and 13 are F1 and F2 except
+// in key alternative 2; in key alternatives 1 and 3 any kk up to 20 is an F-key, kk + 100).
+enum class KeyAt { ActionCode, Alternative1Or3, Alternative2 };
+// The key that key code `code` names where it stands, with Shift state s; nothing for a number that
+// is no key code, a Shift state no keyboard holds (8, 9) or a key code no key gives ("6001").
+std::optional<KeyStroke> keyOf(int code, KeyAt at);
+// The button (1 left, 2 right, 4 middle) and Shift state of a click with keys "9sbb"; nothing for
+// another kind of code, a button no mouse has or a Shift state no keyboard holds.
+struct PointerClick {
+    int button = 0;
+    int shift = 0;
+};
+std::optional<PointerClick> hintClick(const QString& code);
 
 // A left press on the second target completes the step and advances by one: its JumpChar is "0",
 // the code is not "0028" and neither paneCode nor winCode is "EE".
 bool secondTargetPressAdvances(const Step& s);
-// A release over the main target jumps by its JumpChar (not "0"): for every code whose own rule
-// takes no release there (clicks with keys, right clicks, pop-up codes, the left click "0001",
-// typed answers confirmed by a click) except the double click "0002", whose first release must
-// not jump.
+// Whether a release over the main target jumps by its JumpChar (not "0"). Codes with a release of
+// their own there never take this jump: the clicks "0001" and "0002" (whose first release must not
+// jump), right clicks, pop-up picks, clicks with keys, the terminal record and typed answers
+// confirmed by a click. Every other code does ("0000", "0004", "0030", "0029" ...).
 bool mainReleaseJumps(const Step& s);
 // The jump of a click on overlay picture k, or an empty text when the click does nothing (its
 // JumpChar is "0", or the slot has none).
 QString pictureJump(const Step& s, int k);
-// The step can be completed by a key: its action code is a key code, or one of its key
-// alternatives is, or one of its menu paths (targetC, targetA, targetB) has a keyboard shortcut.
+// The step can be completed by a key that a keyboard gives (acceptance(s).keys is not empty).
 bool keyCompletes(const Step& s);
 
 // The typed-text rule of a code "0020"-"0028": which field takes the answer, when the field is
@@ -75,13 +110,31 @@ bool pictureDropAccepted(const PictureDrag& drag, double left, double top, doubl
 
 // Whether the step's action code can be carried out at all on the candidate's desktop: a code with
 // a rule of its own whose targets the step shows. Not: a code without a rule ("0000", "8000",
-// "8005", "0029"), a click with keys or a button no mouse has ("9003", "9801"), a band or drag
-// without a second target, a drag whose pointer never changes from the default ("S" and 00), a
-// click on the target that only jumps ("0004") with the JumpChar "0".
+// "8005", "0029"), a click with keys or a button no mouse has ("9003", "9801"), a key no keyboard
+// gives ("6801", "6001"), a pop-up code whose list digit names no list ("6000"), a click, band or
+// drag on a main target that is not shown, a band or drag without a second target or with a Shift
+// state no keyboard holds, a drag whose pointer never changes from the default ("S" and 00), a
+// picture drag whose picture (slot 5) is hidden, a menu step without a menu path the candidate's
+// menus accept, a click on the target that only jumps ("0004") with the JumpChar "0".
 bool actionCompletes(const Step& s);
-// Whether the targets take the pointer: for every code beginning "80" both are shrunk to 1 x 1 twip
-// so that the dragged picture gets it, and no release or press on them can complete the step.
-bool targetsTakePointer(const Step& s);
+
+// Everything a step accepts, read once from its record: the candidate's key and click judges ask
+// it (acceptsKey, hintClick), and the demonstration plays only what it lists (ways, completion).
+struct Acceptance {
+    bool action = false;               // the action code's own rule can be carried out
+    bool mainTarget = false;           // mainTargetShown
+    bool secondTarget = false;         // secondTargetReachable
+    std::vector<KeyStroke> keys;       // the action code, the key alternatives, menu shortcuts
+    std::optional<PointerClick> click; // a click with keys: its button and Shift state
+    std::optional<MenuPath> menu;      // a menu step: the path its menus accept
+};
+Acceptance acceptance(const Step& s);
+// Whether this key completes the step (by its action code, a key alternative or a shortcut).
+bool acceptsKey(const Step& s, const KeyStroke& key);
+// The menu path that the candidate's menus accept for a menu step, in the order they judge: a path
+// ("H") at targetC, targetA or targetB, a double-click target ("S") at targetA, or the row of the
+// MenuPick at targetB (its JumpChar "0"). Nothing when the step names none.
+std::optional<MenuPath> acceptedMenuPath(const Step& s);
 
 // How a step is completed.
 enum class Way {
@@ -99,14 +152,16 @@ struct Completion {
     QString jump = QStringLiteral("0"); // "0": the next step; otherwise the jump character
 };
 
-// The way step number `step` (1-based) is completed. An action code with a rule of its own that
-// the step lets the candidate carry out (actionCompletes) is completed by it, with the jump that
-// rule follows (mainRect's JumpChar for clicks, double and right clicks and clicks with keys;
-// column 102 for drags). Otherwise the pointer's ways come first, in the order second-target
-// press, pictures 1-6, main-target release, second-target release (the targets' ways only where
-// they take the pointer), then a key; of these the first that leads past `step` is chosen (one
-// that leads back would play a question's steps again and again), or the first of all when none
-// does. Nothing: no action of the candidate completes the step.
+// Every way the step can be completed: its action code's own rule where the candidate can carry it
+// out, then the pointer's ways in the order second-target press, pictures 1-6, main-target release,
+// second-target release (the targets' ways only where they take the pointer), then a key (any of
+// acceptance(s).keys). Empty: no action of the candidate completes the step.
+std::vector<Completion> ways(const Step& s);
+// The way step number `step` (1-based) is completed, one of ways(s): the action code's own rule
+// where it is one, with the jump that rule follows (mainRect's JumpChar for clicks, double and right
+// clicks and clicks with keys; column 102 for drags; the menu path's for a menu step). Otherwise
+// the first way that leads past `step` (one that leads back would play a question's steps again
+// and again), or the first of all when none does. Nothing: no action of the candidate completes it.
 Completion completion(const Step& s, int step);
 
 } // namespace steps

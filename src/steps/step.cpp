@@ -140,7 +140,11 @@ std::optional<MenuPick> Step::menuPick() const
 
 MenuPath Step::menuPath() const
 {
-    const QString t = is(col::TargetC, 'H') ? targetC() : targetA();
+    return menuPathIn(is(col::TargetC, 'H') ? targetC() : targetA());
+}
+
+MenuPath menuPathIn(const QString& t)
+{
     MenuPath p;
     p.menuId = t.mid(1, 2);
     p.row1 = common::FieldNumber(t.mid(3, 2)).value_or(0);

@@ -87,6 +87,9 @@ struct MenuPath {
     QString jump = QStringLiteral("0");
 };
 
+// The MenuPath written in a target slot: kind letter, menu id 2, rows 2 + 2 + 2, JumpChar 1.
+MenuPath menuPathIn(const QString& target);
+
 // A MenuPick: the first-level row of one drop-down that a step presents as already chosen ("D",
 // menu id 2, row 2 read by its number, one character not read, picture code 4).
 struct MenuPick {

@@ -180,6 +180,13 @@ TEST_F(Completion, AStepNothingCompletesEndsTheDemonstrationAndTheCandidatesDesk
         {"a drag whose pointer stays the default one", withSecond(withMain("0050", '0'), '0')
                                                            .set(col::CursorSpec, QStringLiteral("S0000"))
                                                            .set(col::WinCode, QStringLiteral("EE"))},
+        {"a click without a target", StepRecord().action(QStringLiteral("0001"))},
+        {"a picture drag whose picture is hidden",
+         StepRecord()
+             .action(QStringLiteral("8001"))
+             .setSlot(col::Slot5, 3000, '0', 3000, QStringLiteral("000000"))},
+        {"a menu step whose MenuPick stands at targetA",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetA, QStringLiteral("DA203 A110"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +209,24 @@ TEST_F(Completion, AStepNothingCompletesEndsTheDemonstrationAndTheCandidatesDesk
             EXPECT_EQ(d.dqStep, 1);
         }
         EXPECT_FALSE(desk().LblSuccess.Visible());
+        reset = std::make_unique<testkit::FormsReset>();
+        common::drill().resetAll();
+    }
+}
+
+// A code 6000-6999 that no key a keyboard gives completes (a Shift state 8 or 9, a key code no key
+// has, "6000" without a key alternative): the demonstration pauses a second over it, as over every
+// key step, and ends there, without playing the next step and without "操作成功！".
+TEST_F(Completion, AKeyStepNoKeyCompletesPausesThenEndsTheDemonstration)
+{
+    for (const char* code : {"6801", "6901", "6001", "6000"}) {
+        SCOPED_TRACE(code);
+        writeAnswers(Hints);
+        start({{hinted(at(code, 1500, 1500), 1), hinted(at("0001", 4500, 4500), 2), terminal()}});
+        const Played r = play();
+        EXPECT_EQ(r.hints, QStringList{Hints[0]});
+        EXPECT_GE(r.firstTicks, 10);
+        EXPECT_LE(r.firstTicks, 15);
         reset = std::make_unique<testkit::FormsReset>();
         common::drill().resetAll();
     }

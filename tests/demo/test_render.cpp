@@ -83,19 +83,23 @@ TEST_F(Demo, ThePromptsOfTheTypedTextCodes)
     }
 }
 
-TEST_F(Demo, AMenuStepTakesItsPathFromTargetCOrElseTargetA)
+TEST_F(Demo, AMenuStepTakesThePathTheCandidatesMenusAccept)
 {
     // The path's hot-spot is framed and aimed at first; a Start-menu item's path starts at the
-    // Start button.
+    // Start button. A path ("H") at targetC, else at targetA, else at targetB; a MenuPick ("D")
+    // counts at targetB only.
     struct Case {
         const char* targetA;
         const char* targetC;
         int hotSpot; // 0: the Start button
+        const char* targetB = "0000000000";
     } cases[] = {
         {"H690000000", "HA10302000", 1},
         {"H690000000", "Q000100000", 69},
-        {"D840100007", "0000000000", 0},
+        {"H840100007", "0000000000", 0},
         {"H120000007", "0000000000", 12},
+        {"D840100007", "0000000000", 12, "H120000007"},
+        {"0000000000", "0000000000", 0, "D840100007"},
     };
     const auto rect = [](const platform::Control& c) {
         return QRectF(c.Left(), c.Top(), c.Width(), c.Height());
@@ -105,6 +109,7 @@ TEST_F(Demo, AMenuStepTakesItsPathFromTargetCOrElseTargetA)
         StepRecord r = at("7000");
         r.set(col::TargetA, QString::fromLatin1(c.targetA));
         r.set(col::TargetC, QString::fromLatin1(c.targetC));
+        r.set(col::TargetB, QString::fromLatin1(c.targetB));
         start({{r, terminal()}});
         startDemo();
         FrmYanShi& p = player();

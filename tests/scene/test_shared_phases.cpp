@@ -216,3 +216,34 @@ TEST_F(Scene, TheMenuBarsPlaceAndItsTitles)
     EXPECT_DOUBLE_EQ(f.PicMenu.Left(), 15 * sx());
     EXPECT_DOUBLE_EQ(f.LblZHU(1).Left(), 1);
 }
+
+// The main target is laid out by its own record alone: a Height of 0, or one that does not fit,
+// parks it 1 x 1 twip without a frame, whatever size the step before left; a Height that fits
+// places it, its frame around it.
+TEST_F(Scene, TheMainTargetIsLaidOutByItsOwnRecordsHeight)
+{
+    struct Case {
+        const char* what;
+        int height; // written into mainRect's Height (5 columns)
+        bool placed;
+    } cases[] = {
+        {"a Height of 0", 0, false},
+        {"a Height that does not fit", 99999, false},
+        {"a Height that fits", 450, true},
+    };
+    auto& f = desk();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the step before left: a target of 600 x 300 and its frame.
+        int width = 600, height = 300;
+        f.Label1.Move(3000, 3000, 600, 300);
+        f.Shape1.setVisible(true);
+        StepRecord r;
+        r.mainRect(1500, '0', 1500, 900, 0).setNumber(col::MainRect + 15, 5, c.height);
+        scene::placeMainTarget(steps::Step(r.str()), f.Label1, f.Shape1, width, height);
+        EXPECT_DOUBLE_EQ(f.Label1.Width(), c.placed ? 900 * common::scaleX() : 1);
+        EXPECT_DOUBLE_EQ(f.Label1.Height(), c.placed ? 450 * common::scaleY() : 1);
+        EXPECT_EQ(f.Shape1.Visible(), c.placed);
+        EXPECT_DOUBLE_EQ(f.Shape1.Width(), f.Label1.Width());
+    }
+}

@@ -2,6 +2,7 @@
 // tab templates and tab labels, drop-down placement, and the record writer's refusals.
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "steps/completion.h"
 #include "steps/desk_pictures.h"
 #include "steps/dropdown.h"
@@ -477,9 +478,17 @@ TEST(Completion, TheWayAStepIsCompletedAndWhereItLeads)
          StepRecord()
              .action(QStringLiteral("0052"))
              .set(col::CursorSpec + 1, QStringLiteral("3"))
-             .setRect(col::AuxRect, 1, '5', 1, 9, 9),
+             .setRect(col::AuxRect, 1, '5', 1, 9, 9)
+             .mainRect(30, '0', 30, 9, 9),
          1, Way::Action, 0, "3"},
         {"a key code advances", StepRecord().action(QStringLiteral("6013")), 1, Way::Action, 0, "0"},
+        {"a drag whose press on the second target advances goes on by one",
+         StepRecord()
+             .action(QStringLiteral("0052"))
+             .set(col::CursorSpec + 1, QStringLiteral("3"))
+             .setRect(col::AuxRect, 1, '0', 1, 9, 9)
+             .mainRect(30, '0', 30, 9, 9),
+         1, Way::Action, 0, "0"},
         {"typing with a second target",
          StepRecord().action(QStringLiteral("0028")).setRect(col::AuxRect, 1, '0', 1, 9, 9), 1, Way::Action,
          0, "0"},
@@ -538,7 +547,11 @@ TEST(Completion, TheWayAStepIsCompletedAndWhereItLeads)
          0, "0"},
         {"\"8012\" shrinks the targets too",
          StepRecord().action(QStringLiteral("8012")).mainRect(1, '3', 1, 9, 9), 1, Way::Nothing, 0, "0"},
-        {"a picture drag", StepRecord().action(QStringLiteral("8006")), 1, Way::Action, 0, "0"},
+        {"a picture drag",
+         StepRecord()
+             .action(QStringLiteral("8006"))
+             .setSlot(col::Slot5, 10, '0', 10, QStringLiteral("P00005")),
+         1, Way::Action, 0, "0"},
         {"\"0029\" has no typed-text rule: its release jumps",
          StepRecord().action(QStringLiteral("0029")).mainRect(1, '3', 1, 9, 9), 1, Way::MainRelease, 0, "3"},
         {"\"0029\" and nothing else", StepRecord().action(QStringLiteral("0029")), 1, Way::Nothing, 0, "0"},
@@ -563,6 +576,75 @@ TEST(Completion, TheWayAStepIsCompletedAndWhereItLeads)
          StepRecord().action(QStringLiteral("9003")).mainRect(1, '3', 1, 9, 9), 1, Way::Nothing, 0, "0"},
         {"a click with keys no keyboard holds",
          StepRecord().action(QStringLiteral("9801")).mainRect(1, '3', 1, 9, 9), 1, Way::Nothing, 0, "0"},
+        // Keys no keyboard gives: Shift states 8 and 9, key code 1; "6000" names no key (its pop-up
+        // list digit 0 names no list either) and goes on only by an alternative.
+        {"a key held with Shift state 8", StepRecord().action(QStringLiteral("6801")), 1, Way::Nothing, 0,
+         "0"},
+        {"a key held with Shift state 9", StepRecord().action(QStringLiteral("6965")), 1, Way::Nothing, 0,
+         "0"},
+        {"a key code no key has", StepRecord().action(QStringLiteral("6001")), 1, Way::Nothing, 0, "0"},
+        {"a key alternative no key has", none().set(col::KeyAlt2, QStringLiteral("P6001")), 1, Way::Nothing,
+         0, "0"},
+        {"a key with all three Shift bits", StepRecord().action(QStringLiteral("6765")), 1, Way::Action, 0,
+         "0"},
+        {"\"6000\" without an alternative",
+         StepRecord().action(QStringLiteral("6000")).mainRect(1, '3', 1, 9, 9), 1, Way::Nothing, 0, "0"},
+        {"\"6000\" with a key alternative",
+         StepRecord().action(QStringLiteral("6000")).set(col::KeyAlt1, QStringLiteral("P6013")), 1, Way::Key,
+         0, "0"},
+        {"a pop-up pick on a shown target",
+         StepRecord().action(QStringLiteral("3111")).mainRect(1, '3', 1, 9, 9), 1, Way::Action, 0, "0"},
+        {"a pop-up pick without a target", StepRecord().action(QStringLiteral("3111")), 1, Way::Nothing, 0,
+         "0"},
+        // Targets that are not shown.
+        {"a picture drag whose picture is hidden",
+         StepRecord()
+             .action(QStringLiteral("8001"))
+             .setSlot(col::Slot5, 10, '0', 10, QStringLiteral("000000")),
+         1, Way::Nothing, 0, "0"},
+        {"a picture drag whose picture is kept",
+         StepRecord()
+             .action(QStringLiteral("8001"))
+             .setSlot(col::Slot5, 10, '0', 10, QStringLiteral("888888")),
+         1, Way::Action, 0, "0"},
+        {"a click without a main target", StepRecord().action(QStringLiteral("0001")), 1, Way::Nothing, 0,
+         "0"},
+        {"a click on a main target of height 0",
+         StepRecord().action(QStringLiteral("0001")).mainRect(1, '3', 1, 9, 0), 1, Way::Nothing, 0, "0"},
+        {"a double click without a main target", StepRecord().action(QStringLiteral("0002")), 1, Way::Nothing,
+         0, "0"},
+        {"a click with keys without a main target", StepRecord().action(QStringLiteral("9101")), 1,
+         Way::Nothing, 0, "0"},
+        {"a band without a main target",
+         StepRecord().action(QStringLiteral("0041")).setRect(col::AuxRect, 1, '0', 1, 9, 9), 1,
+         Way::SecondPress, 0, "0"},
+        {"a band held with Shift state 9",
+         StepRecord()
+             .action(QStringLiteral("0049"))
+             .set(col::WinCode, QStringLiteral("EE"))
+             .mainRect(30, '0', 30, 9, 9)
+             .setRect(col::AuxRect, 1, '0', 1, 9, 9),
+         1, Way::Nothing, 0, "0"},
+        {"a typed answer confirmed by a click without the target",
+         StepRecord().action(QStringLiteral("0026")), 1, Way::Nothing, 0, "0"},
+        {"a typed answer confirmed by Enter or a click, without the target",
+         StepRecord().action(QStringLiteral("0022")), 1, Way::Action, 0, "0"},
+        // Menu steps: the path the candidate's menus accept, and its JumpChar.
+        {"a menu pick at targetA is none the menus accept",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetA, QStringLiteral("DA203 A110")), 1,
+         Way::Nothing, 0, "0"},
+        {"a menu pick at targetB",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetB, QStringLiteral("DA203 A110")), 1,
+         Way::Action, 0, "0"},
+        {"a menu path at targetB jumps by its JumpChar",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetB, QStringLiteral("HA20300004")), 1,
+         Way::Action, 0, "4"},
+        {"a double-click target at targetA",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetA, QStringLiteral("S010000003")), 1,
+         Way::Action, 0, "3"},
+        {"a double-click target with rows is none",
+         StepRecord().action(QStringLiteral("7000")).set(col::TargetA, QStringLiteral("S010200003")), 1,
+         Way::Nothing, 0, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -570,6 +652,55 @@ TEST(Completion, TheWayAStepIsCompletedAndWhereItLeads)
         EXPECT_EQ(got.way, c.way);
         EXPECT_EQ(got.slot, c.slot);
         EXPECT_EQ(got.jump, QString::fromLatin1(c.jump));
+    }
+}
+
+// The keys a key code names where it stands, and the keys that complete a step: each a key the
+// keyboard gives, with a Shift state it can hold.
+TEST(Completion, KeysAStepAccepts)
+{
+    using steps::KeyAt;
+    using steps::KeyStroke;
+    using testkit::StepRecord;
+    namespace col = common::col;
+    const struct {
+        int code;
+        KeyAt at;
+        std::optional<KeyStroke> key;
+    } codes[] = {
+        {6013, KeyAt::ActionCode, KeyStroke{113, 0}},      {6013, KeyAt::Alternative2, KeyStroke{13, 0}},
+        {6013, KeyAt::Alternative1Or3, KeyStroke{113, 0}}, {6016, KeyAt::Alternative1Or3, KeyStroke{116, 0}},
+        {6015, KeyAt::ActionCode, std::nullopt},           {6020, KeyAt::Alternative1Or3, KeyStroke{120, 0}},
+        {6021, KeyAt::Alternative1Or3, std::nullopt},      {6465, KeyAt::ActionCode, KeyStroke{65, 4}},
+        {6765, KeyAt::ActionCode, KeyStroke{65, 7}},       {6865, KeyAt::ActionCode, std::nullopt},
+        {6965, KeyAt::Alternative2, std::nullopt},         {6001, KeyAt::ActionCode, std::nullopt},
+        {6000, KeyAt::ActionCode, std::nullopt},           {7065, KeyAt::ActionCode, std::nullopt},
+        {6099, KeyAt::ActionCode, KeyStroke{99, 0}},       {6009, KeyAt::ActionCode, KeyStroke{9, 0}},
+        {6093, KeyAt::ActionCode, KeyStroke{93, 0}},       {6094, KeyAt::ActionCode, std::nullopt},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(testing::Message() << c.code << " at " << int(c.at));
+        EXPECT_EQ(steps::keyOf(c.code, c.at), c.key);
+    }
+    const steps::Step many(StepRecord()
+                               .action(QStringLiteral("6213"))
+                               .set(col::KeyAlt1, QStringLiteral("P6801"))
+                               .set(col::KeyAlt2, QStringLiteral("P6013"))
+                               .set(col::TargetC, QStringLiteral("HD11400000"))
+                               .str());
+    EXPECT_EQ(steps::acceptance(many).keys, (std::vector<KeyStroke>{{113, 2}, {13, 0}, {115, 4}}));
+    EXPECT_TRUE(steps::acceptsKey(many, {115, 4}));
+    EXPECT_FALSE(steps::acceptsKey(many, {1, 8}));
+}
+
+// The keys the step library says a keyboard gives are those the window system's keys map to.
+TEST(Completion, TheKeyboardGivesTheKeysOfThePlatformsMap)
+{
+    for (int vk = 0; vk <= 255; ++vk) {
+        SCOPED_TRACE(vk);
+        const int qt = platform::qtKey(vk);
+        const bool mapped = qt != Qt::Key_unknown && platform::virtualKey(qt, vk >= 96 && vk <= 111) == vk;
+        EXPECT_EQ(steps::keyboardHas(vk), mapped);
     }
 }
 

@@ -195,17 +195,24 @@ void dblClick(const platform::Control& c)
     dblClick(*c.form(), p.x(), p.y());
 }
 
+// The modifiers of a key as the keyboard sends them: the number pad's keys (96-111) carry the
+// keypad modifier.
+static Qt::KeyboardModifiers keyModifiers(int vk, int shift)
+{
+    const Qt::KeyboardModifiers m = platform::modifiersOf(shift);
+    return vk >= 96 && vk <= 111 ? m | Qt::KeypadModifier : m;
+}
+
 void keyDown(platform::Form& f, int vk, int shift)
 {
-    if (QWidget* t = keyTarget(f))
-        QTest::keyPress(t, Qt::Key(platform::qtKey(vk)), platform::modifiersOf(shift));
+    if (QWidget* t = keyTarget(f)) QTest::keyPress(t, Qt::Key(platform::qtKey(vk)), keyModifiers(vk, shift));
 }
 
 void keyUp(platform::Form& f, int vk, int shift)
 {
     if (!f.hostWidget()) return; // the press closed the form: the release goes elsewhere
     if (QWidget* t = keyTarget(f))
-        QTest::keyRelease(t, Qt::Key(platform::qtKey(vk)), platform::modifiersOf(shift));
+        QTest::keyRelease(t, Qt::Key(platform::qtKey(vk)), keyModifiers(vk, shift));
     // The event loop would judge the release once the events queued with it are delivered.
     platform::judgeHeldKeyRelease();
 }

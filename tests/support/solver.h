@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/units.h"
+#include "steps/completion.h"
 #include "steps/key_tables.h"
 #include "steps/smenu.h"
 #include "steps/step.h"
@@ -75,22 +76,16 @@ inline int hotSpotOf(const QString& id)
 }
 
 // The key that a key code "6skk" names where it stands (the action code, keyAlt 1 and 3, or keyAlt 2):
-// {key code, Shift state}, or {0, 0} when it is no key code.
+// {key code, Shift state}, by the step library's rule; {0, 0} when it names no key a keyboard gives.
 inline std::pair<int, int> keyOfCode(const QString& code, int keyAlt = 0)
 {
     bool ok = false;
     const int n = code.toInt(&ok);
-    if (!ok || !steps::isKeyCode(n)) return {0, 0};
-    int kk = n % 100;
-    if (keyAlt != 2) {
-        if (kk == 12)
-            kk = 112;
-        else if (kk == 13)
-            kk = 113;
-        else if (keyAlt != 0 && kk <= 20)
-            kk += 100;
-    }
-    return {kk, (n % 1000) / 100};
+    const steps::KeyAt at = keyAlt == 0   ? steps::KeyAt::ActionCode
+                            : keyAlt == 2 ? steps::KeyAt::Alternative2
+                                          : steps::KeyAt::Alternative1Or3;
+    const std::optional<steps::KeyStroke> k = ok ? steps::keyOf(n, at) : std::nullopt;
+    return k ? std::pair{k->keyCode, k->shift} : std::pair{0, 0};
 }
 
 // The key a step takes: its action code as a key code, a key alternative, or the shortcut of a menu
@@ -99,9 +94,7 @@ inline std::pair<int, int> stepKey(const QString& rec)
 {
     // An action code whose key no keyboard has ("6415": read there, "15" is no key, as F4 can be
     // named only by a key alternative) leaves the key to the alternatives.
-    if (auto k = keyOfCode(common::field(rec, 8, 4));
-        k.first != 0 && platform::qtKey(k.first) != Qt::Key_unknown)
-        return k;
+    if (auto k = keyOfCode(common::field(rec, 8, 4)); k.first != 0) return k;
     for (int i = 1; i <= 3; ++i) {
         const QString alt = common::field(rec, 86 + 5 * (i - 1), 5);
         if (!alt.startsWith(QLatin1Char('P'))) continue;
