@@ -93,8 +93,6 @@ QString FrmEnd1::message(const States& states)
 
 void FrmEnd1::Form_Load()
 {
-    Command1.setTabIndex(0);
-    Command2.setTabIndex(1);
     Label1.setCaption(message(common::drill().tmState));
     Command1.SetFocus();
 }
@@ -112,8 +110,6 @@ FrmEnd2::FrmEnd2()
 void FrmEnd2::Form_Load()
 {
     // "继续考试" comes first, so Enter goes back to the exam.
-    Command2.setTabIndex(0);
-    Command1.setTabIndex(1);
     Label1.setCaption(QStringLiteral("按“交卷”后您将退出本场考试，并且不能重新登录!\n\n是否确定交卷?"));
     Command2.SetFocus();
 }

@@ -62,11 +62,9 @@ void FrmLogon::design()
     TxtZwh.Move(0, 0, 1215, 345);
     TxtZwh.setText(QStringLiteral("18"));
     TxtZwh.setMaxLength(3);
-    TxtZwh.setTabIndex(0);
     TxtSFZ.Move(0, 0, 3135, 345);
     TxtSFZ.setText(DefaultId);
     TxtSFZ.setMaxLength(18);
-    TxtSFZ.setTabIndex(1);
     for (Label* b : {&CmdLog, &CmdExit}) {
         b->Move(0, 0, 1335, 495);
         b->setBackStyle(vbTransparent);

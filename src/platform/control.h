@@ -54,7 +54,6 @@ struct CommonProps {
     QString toolTip;
     int mousePointer = 0;
     Picture mouseIcon;
-    int tabIndex = 0;
 };
 
 class Control {
@@ -110,7 +109,6 @@ public:
     void setMousePointer(int shape);
     const Picture& MouseIcon() const { return cp_.mouseIcon; }
     void setMouseIcon(const Picture& p);
-    void setTabIndex(int i) { cp_.tabIndex = i; }
 
     // 0 brings it to the front of its stratum, 1 sends it to the back.
     void ZOrder(int position = 0);

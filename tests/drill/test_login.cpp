@@ -153,6 +153,19 @@ TEST_F(Login, TheIdBoxTakesDigitsAndAnXOnlyAsTheLastCharacter)
     EXPECT_EQ(f.TxtZwh.Text(), QStringLiteral("a1b"));
 }
 
+// The candidate fills the seat number, then Tab takes them to the ID number.
+TEST_F(Login, TabGoesFromTheSeatNumberToTheIdNumber)
+{
+    FrmLogon& f = shownLogin();
+    retype(f, f.TxtZwh, QStringLiteral("7"));
+    retype(f, f.TxtSFZ, QString());
+    f.TxtZwh.SetFocus();
+    testkit::key(f, platform::vbKeyTab);
+    testkit::type(f, QStringLiteral("12"));
+    EXPECT_EQ(f.TxtZwh.Text(), QStringLiteral("7"));
+    EXPECT_EQ(f.TxtSFZ.Text(), QStringLiteral("12"));
+}
+
 // Pasted text (Ctrl+V, Shift+Insert, the menu's paste) and the input method's text are put through
 // the same filter as typing, character by character.
 TEST_F(Login, PastedAndInputMethodTextMeetsTheIdBoxsFilterToo)
