@@ -135,6 +135,15 @@ private:
             testkit::click(f.Label1);
             return true;
         }
+        if (s.kind() == steps::ActionKind::Key) {
+            // The key of the action code, pressed where the keys go.
+            const std::optional<steps::KeyStroke> k =
+                steps::keyOf(steps::actionNumber(s.action()), steps::KeyAt::ActionCode);
+            if (!k) return false;
+            whereTheKeysGo();
+            testkit::key(f, k->keyCode, k->shift);
+            return true;
+        }
         if (testkit::solvable(s.text())) return solver.solveStep();
         // A menu step whose path the solver does not read (the MenuPick at targetB ...): the pick
         // that the demonstration plays.
@@ -145,15 +154,29 @@ private:
     }
 
     // Keys go to the area the candidate works in: the open Start menu on a step without a window,
-    // else the desktop icons when the step shows them.
+    // else the desktop icons when the step shows them. An edit field that has the focus takes the
+    // keys (a key typed there is no key step): the candidate clicks off it first.
     void whereTheKeysGo()
     {
-        platform::PictureBox* area = nullptr;
+        platform::Control* area = nullptr;
         if (testkit::recCol(6, 2) == QLatin1String("00")) {
             if (!f.PicStart.Visible()) testkit::click(f.StartMenu);
             area = &f.PicStart;
         } else if (f.PicTable.Visible()) {
             area = &f.PicTable;
+        } else if (f.Text1.hasFocus() || f.Text2.hasFocus() || f.Text3.hasFocus()) {
+            // A place of the window itself, up from its middle: there the window takes the keys,
+            // Tab included (an area without a key judge of its own would pass Tab on to the field).
+            QWidget* w = f.hostWidget();
+            const int step = common::drill().dqStep;
+            for (int y = w->height() / 2; y > 2; y -= 7)
+                if (!w->childAt(w->width() / 2, y)) {
+                    testkit::click(f, platform::fromPixelsX(w->width() / 2), platform::fromPixelsY(y));
+                    EXPECT_EQ(common::drill().dqStep, step)
+                        << "the click that moves the keys passed the step";
+                    return;
+                }
+            ADD_FAILURE() << "the window has no bare place";
         }
         if (!area || !area->Visible()) return;
         const QPointF bare = testkit::bareSpotOf(*area);
@@ -330,6 +353,35 @@ QList<StepRecord> generatedRecords(const QString& popupCode, const QString& pict
             if (!typing && !(drag && v % 2 == 1)) alternative(r, (i + v) % 4);
             records << r;
         }
+    }
+    // Keys while an edit field is shown (columns 86-105 read as a number not 0): the field takes
+    // the focus and the keys, and the key completes the step once the candidate has clicked where
+    // the keys go. Key codes; key alternatives 2 and 3 in the field's columns past its Left; a
+    // shortcut on a typed-text step and on a drag whose jump (column 102) shows the field.
+    const auto edit = [](const QString& code) {
+        StepRecord r;
+        r.action(code);
+        r.set(col::WinCode, QStringLiteral("A1"));
+        r.set(col::AnswerLine, QStringLiteral("001"));
+        r.setRect(col::EditRect, 1500, '0', 7500, 3000, 300);
+        return r;
+    };
+    for (const char* code : {"6009", "6013", "6065", "6112", "6265", "6465", "6765", "6094"})
+        records << edit(QString::fromLatin1(code));
+    records << edit(QStringLiteral("0001")).set(col::KeyAlt2, QStringLiteral("P6013"))
+            << edit(QStringLiteral("0000")).set(col::KeyAlt3, QStringLiteral("P6016"))
+            << edit(QStringLiteral("0002")).set(col::KeyAlt2, QStringLiteral("P6465"));
+    for (const char* code : {"0020", "0024", "0027"})
+        records << edit(QString::fromLatin1(code)).set(col::TargetC, QStringLiteral("HA20800000"));
+    for (const char* code : {"0052", "0055"}) {
+        StepRecord r;
+        r.action(QString::fromLatin1(code));
+        r.set(col::WinCode, QStringLiteral("A1"));
+        r.mainRect(6000, '0', 4500, 900, 450);
+        r.setRect(col::AuxRect, 1500, '0', 1500, 900, 450);
+        r.set(col::CursorSpec + 1, QStringLiteral("3"));
+        r.set(col::TargetC, QStringLiteral("HA20800000"));
+        records << r;
     }
     return records;
 }
