@@ -28,6 +28,7 @@
 #include "platform/menu.h"
 #include "scene/render_phases.h"
 #include "scene/scene_parts.h"
+#include "steps/completion.h"
 #include "steps/dropdown.h"
 
 class FrmMain final : public platform::Form {
@@ -287,7 +288,8 @@ public:
     // (emptied, or parked just above their boxes).
     void restHighlights();
     void closeHotSpotMenus();
-    bool judgeSlot(const QString& slot, QChar kind);
+    // The menu pick made at `at` in the drop-down menuId, by the picks the step accepts.
+    bool judgeMenuPick(const steps::Step& s, steps::MenuAt at);
     void openDropDown(const Placement& place, std::optional<steps::Edges> edges = std::nullopt);
     void openDropDown(double left, double top, std::optional<steps::Edges> edges = std::nullopt);
     // ==== end of the hot-spots' section =======================================================

@@ -247,12 +247,11 @@ void FrmMain::LblZHU_MouseMove(int index, int, int, double, double)
 
 // ---- Clicks ---------------------------------------------------------------------------------
 
-bool FrmMain::judgeSlot(const QString& slot, QChar kind)
+bool FrmMain::judgeMenuPick(const steps::Step& s, steps::MenuAt at)
 {
-    if (slot.size() < 10 || slot[0] != kind || slot.mid(1, 2) != menuId ||
-        slot.mid(3, 4) != QLatin1String("0000"))
-        return false;
-    advance(slot.mid(9, 1));
+    const std::optional<QString> jump = steps::menuPickJump(s, at, menuId);
+    if (!jump) return false;
+    advance(*jump);
     return true;
 }
 
@@ -284,7 +283,6 @@ void FrmMain::LblZHU_MouseUp(int index, int button, int, double, double)
     const int n = index;
     // The targets of the record this release was made on.
     const steps::Step s = step();
-    const QString slots[] = {s.targetC(), s.targetA(), s.targetB()};
     menuId = hotSpotMenuId(n);
     const bool left = button == vbLeftButton;
     const steps::SpotResponse r =
@@ -317,20 +315,18 @@ void FrmMain::LblZHU_MouseUp(int index, int button, int, double, double)
     if (!left) return;
 
     // Menu paths that end at this hot-spot; the first that fires moves the task on.
-    for (const QString& slot : slots)
-        if (judgeSlot(slot, u'H')) return;
+    judgeMenuPick(s, steps::MenuAt::HotSpot);
 }
 
 void FrmMain::LblZHU_DblClick(int)
 {
-    judgeSlot(step().targetA(), u'S');
+    judgeMenuPick(step(), steps::MenuAt::DoubleClick);
 }
 
 void FrmMain::ImgElse_MouseUp(int button, int, double x, double y)
 {
     const double sx = common::scaleX(), sy = common::scaleY();
     const steps::Step s = step();
-    const QString targetC = s.targetC();
     menuId = s.paneCode();
     loadStepPicture(ImgElse, s.objectPicture());
     static const QStringList underTarget = {"S5", "S6", "S7", "S8", "S9"};
@@ -343,7 +339,7 @@ void FrmMain::ImgElse_MouseUp(int button, int, double x, double y)
             else
                 openDropDown(Label1.Left(), Label1.Top() + Label1.Height() + 15 * sy);
         }
-        judgeSlot(targetC, u'H');
+        judgeMenuPick(s, steps::MenuAt::Object);
         return;
     }
     if (!atPointer.contains(menuId)) return;
@@ -352,7 +348,7 @@ void FrmMain::ImgElse_MouseUp(int button, int, double x, double y)
 
 void FrmMain::ImgElse_DblClick()
 {
-    judgeSlot(step().targetA(), u'S');
+    judgeMenuPick(step(), steps::MenuAt::DoubleClick);
 }
 
 // ---- Bare areas -----------------------------------------------------------------------------

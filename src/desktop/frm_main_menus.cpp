@@ -3,41 +3,22 @@
 // from the drop-down tables (menu_tables.h), shared with the demonstration desktop and the sample
 // generator.
 //
-// A pick is judged against the record current when the click arrived, and one click passes at most
-// one step: once a target has matched, nothing else of that click is judged.
-#include <array>
+// A pick is judged against the record current when the click arrived, by the menu picks the step
+// accepts (steps::acceptedMenus), and one click passes at most one step: once a target has matched,
+// nothing else of that click is judged.
 
 #include "common/drill_state.h"
 #include "common/naming.h"
-#include "common/numbers.h"
 #include "common/record.h"
 #include "common/scale.h"
 #include "desktop/frm_main.h"
+#include "steps/completion.h"
 #include "steps/menu_tables.h"
 #include "steps/step.h"
 
 using namespace platform;
 
 namespace {
-
-// The three slots that can hold a menu path, in the order they are judged: targetC, targetA, targetB.
-std::array<QString, 3> menuTargets(const steps::Step& rec)
-{
-    return {rec.targetC(), rec.targetA(), rec.targetB()};
-}
-
-// A two-character row field of a target code, by the FieldNumber rule ("05" 5, "00" and no digits 0).
-int rowOf(const QString& target, int pos)
-{
-    return common::FieldNumber(QStringView(target).mid(pos, 2)).value_or(0);
-}
-
-// A menu target as the judges read it: a whole ten-character code starting with `kind` for the
-// drop-down `menuId`. A shorter code (a record cut short) never matches.
-bool isTargetFor(const QString& target, QChar kind, const QString& menuId)
-{
-    return target.size() == 10 && target.at(0) == kind && target.mid(1, 2) == menuId;
-}
 
 // Moves row labels first .. last to rows[first] .. rows[last].
 void placeRows(LabelArray& labels, const menus::Box* rows, int first, int last)
@@ -223,14 +204,8 @@ void FrmMain::Lbl1J_Click(int index)
         Tool2JCSH();
     }
 
-    for (const QString& t : menuTargets(rec)) {
-        if (isTargetFor(t, u'H', menuId) && t.mid(5, 2) == QLatin1String("00") && rowOf(t, 3) == menuRow1) {
-            advance(t.mid(9, 1));
-            return;
-        }
-    }
-    const std::optional<steps::MenuPick> pick = rec.menuPick();
-    if (pick && pick->names(menuId, menuRow1)) doNext();
+    // A path ending at this row, or the MenuPick's row.
+    if (const auto jump = steps::menuPickJump(rec, steps::MenuAt::Level1, menuId, menuRow1)) advance(*jump);
 }
 
 void FrmMain::Lbl2J_Click(int index)
@@ -250,23 +225,13 @@ void FrmMain::Lbl2J_Click(int index)
         Tool3JCSH();
         return;
     }
-    for (const QString& t : menuTargets(rec)) {
-        if (isTargetFor(t, u'H', menuId) && rowOf(t, 3) == menuRow1 && rowOf(t, 5) == index &&
-            t.mid(7, 2) == QLatin1String("00")) {
-            advance(t.mid(9, 1));
-            return;
-        }
-    }
+    if (const auto jump = steps::menuPickJump(rec, steps::MenuAt::Level2, menuId, menuRow1, index))
+        advance(*jump);
 }
 
 void FrmMain::Lbl3J_Click(int index)
 {
     const steps::Step rec = step();
-    for (const QString& t : menuTargets(rec)) {
-        if (isTargetFor(t, u'H', menuId) && rowOf(t, 3) == menuRow1 && rowOf(t, 5) == menuRow2 &&
-            rowOf(t, 7) == index) {
-            advance(t.mid(9, 1));
-            return;
-        }
-    }
+    if (const auto jump = steps::menuPickJump(rec, steps::MenuAt::Level3, menuId, menuRow1, menuRow2, index))
+        advance(*jump);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/numbers.h"
 #include "steps/smenu.h"
 
 namespace steps {
@@ -228,23 +229,79 @@ bool pictureDropAccepted(const PictureDrag& drag, double left, double top, doubl
     return past(drag.x, left, tx) && past(drag.y, top, ty);
 }
 
-std::optional<MenuPath> acceptedMenuPath(const Step& s)
+namespace {
+
+// The menu picks a target slot names (see acceptedMenus).
+void addMenuTargets(std::vector<MenuTarget>& out, const QString& t, bool isTargetC, bool isTargetA)
 {
-    const auto pathAt = [](const QString& target, QChar kind) -> std::optional<MenuPath> {
-        if (target.size() != 10 || target.at(0) != kind) return std::nullopt;
-        return menuPathIn(target);
-    };
-    if (auto p = pathAt(s.targetC(), u'H')) return p;
-    if (auto p = pathAt(s.targetA(), u'H')) return p;
-    if (auto p = pathAt(s.targetA(), u'S'); p && p->row1 == 0 && p->row2 == 0) return p;
-    if (auto p = pathAt(s.targetB(), u'H')) return p;
+    if (t.size() != 10) return;
+    const auto row = [&t](int pos) { return common::FieldNumber(QStringView(t).mid(pos, 2)).value_or(0); };
+    const auto zero = [&t](int pos, int n) { return QStringView(t).mid(pos, n).count(u'0') == n; };
+    MenuPath p;
+    p.menuId = t.mid(1, 2);
+    p.jump = t.mid(9, 1);
+    if (t.at(0) == u'S') {
+        if (isTargetA && zero(3, 4)) out.push_back({MenuAt::DoubleClick, p});
+        return;
+    }
+    if (t.at(0) != u'H') return;
+    if (zero(3, 4)) {
+        out.push_back({MenuAt::HotSpot, p});
+        if (isTargetC) out.push_back({MenuAt::Object, p});
+        return;
+    }
+    p.row1 = row(3);
+    if (p.row1 < 1) return;
+    if (zero(5, 2)) {
+        out.push_back({MenuAt::Level1, p});
+        return;
+    }
+    p.row2 = row(5);
+    if (p.row2 < 1) return;
+    if (zero(7, 2)) {
+        out.push_back({MenuAt::Level2, p});
+        return;
+    }
+    p.row3 = row(7);
+    if (p.row3 >= 1) out.push_back({MenuAt::Level3, p});
+}
+
+} // namespace
+
+std::vector<MenuTarget> acceptedMenus(const Step& s)
+{
+    std::vector<MenuTarget> out;
+    addMenuTargets(out, s.targetC(), true, false);
+    addMenuTargets(out, s.targetA(), false, true);
+    addMenuTargets(out, s.targetB(), false, false);
     if (const std::optional<MenuPick> pick = s.menuPick(); pick && pick->row > 0) {
         MenuPath p;
         p.menuId = pick->menuId;
         p.row1 = pick->row;
-        return p;
+        out.push_back({MenuAt::Level1, p});
+    }
+    return out;
+}
+
+std::optional<QString> menuPickJump(const Step& s, MenuAt at, const QString& menuId, int row1, int row2,
+                                    int row3)
+{
+    const int level = at == MenuAt::Level1 ? 1 : at == MenuAt::Level2 ? 2 : at == MenuAt::Level3 ? 3 : 0;
+    for (const MenuTarget& m : acceptedMenus(s)) {
+        if (m.at != at || m.path.menuId != menuId) continue;
+        if ((level >= 1 && m.path.row1 != row1) || (level >= 2 && m.path.row2 != row2) ||
+            (level >= 3 && m.path.row3 != row3))
+            continue;
+        return m.path.jump;
     }
     return std::nullopt;
+}
+
+std::optional<MenuPath> acceptedMenuPath(const Step& s)
+{
+    const std::vector<MenuTarget> all = acceptedMenus(s);
+    if (all.empty()) return std::nullopt;
+    return all.front().path;
 }
 
 namespace {
@@ -320,7 +377,8 @@ Acceptance acceptance(const Step& s)
     a.secondTarget = secondTargetReachable(s);
     a.keys = acceptedKeys(s);
     a.click = hintClick(s.action());
-    if (s.kind() == ActionKind::Menu) a.menu = acceptedMenuPath(s);
+    a.menus = acceptedMenus(s);
+    if (s.kind() == ActionKind::Menu && !a.menus.empty()) a.menu = a.menus.front().path;
     a.action = actionDoable(s, a);
     return a;
 }

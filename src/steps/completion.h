@@ -118,8 +118,32 @@ bool pictureDropAccepted(const PictureDrag& drag, double left, double top, doubl
 // menus accept, a click on the target that only jumps ("0004") with the JumpChar "0".
 bool actionCompletes(const Step& s);
 
-// Everything a step accepts, read once from its record: the candidate's key and click judges ask
-// it (acceptsKey, hintClick), and the demonstration plays only what it lists (ways, completion).
+// Where the candidate makes a menu pick: a left release on the hot-spot (or, for targetC only, on
+// the object picture), a double click on either, or a click on a row of the first, second or third
+// drop-down level.
+enum class MenuAt { HotSpot, Object, DoubleClick, Level1, Level2, Level3 };
+// A menu pick that completes the step: where it is made, and its menu id, rows (0 below its level)
+// and jump.
+struct MenuTarget {
+    MenuAt at = MenuAt::HotSpot;
+    MenuPath path;
+};
+// The menu picks that complete the step, in the order the candidate's menus judge them: targetC,
+// targetA, targetB. A path ("H", a whole ten-character code) whose characters 4-7 are "0000" ends at
+// its hot-spot (at targetC on the object picture too); one whose characters 6-7 are "00" at a
+// first-level row; one whose characters 8-9 are "00" at a second-level row, and any other at a
+// third-level row. A double-click target ("S", characters 4-7 "0000") at targetA; the MenuPick's row
+// at targetB (jump "0"). Row fields are read by their number, and a pick that names row 0 is none.
+// Whether the drop-down that holds the row opens is the menus' own (their tables and pictures).
+std::vector<MenuTarget> acceptedMenus(const Step& s);
+// The jump of the first accepted menu pick made at `at` in menu `menuId` on rows row1-row3 (those
+// below the level not read), or nothing when the pick completes nothing.
+std::optional<QString> menuPickJump(const Step& s, MenuAt at, const QString& menuId, int row1 = 0,
+                                    int row2 = 0, int row3 = 0);
+
+// Everything a step accepts, read once from its record: the candidate's key, click and menu judges
+// ask it (acceptsKey, hintClick, menuPickJump), and the demonstration plays only what it lists
+// (ways, completion).
 struct Acceptance {
     bool action = false;               // the action code's own rule can be carried out
     bool mainTarget = false;           // mainTargetShown
@@ -127,13 +151,13 @@ struct Acceptance {
     std::vector<KeyStroke> keys;       // the action code, the key alternatives, menu shortcuts
     std::optional<PointerClick> click; // a click with keys: its button and Shift state
     std::optional<MenuPath> menu;      // a menu step: the path its menus accept
+    std::vector<MenuTarget> menus;     // the menu picks that complete it (acceptedMenus)
 };
 Acceptance acceptance(const Step& s);
 // Whether this key completes the step (by its action code, a key alternative or a shortcut).
 bool acceptsKey(const Step& s, const KeyStroke& key);
-// The menu path that the candidate's menus accept for a menu step, in the order they judge: a path
-// ("H") at targetC, targetA or targetB, a double-click target ("S") at targetA, or the row of the
-// MenuPick at targetB (its JumpChar "0"). Nothing when the step names none.
+// The menu path that the demonstration plays for a menu step: the first of acceptedMenus(s).
+// Nothing when the candidate's menus accept none.
 std::optional<MenuPath> acceptedMenuPath(const Step& s);
 
 // How a step is completed.

@@ -75,6 +75,32 @@ public:
         return false;
     }
 
+    // Makes a menu pick: the hot-spot that opens the menu (the Start menu first for one in it),
+    // a double click on it, or the rows of the drop-down levels one after another.
+    void pick(const steps::MenuTarget& m)
+    {
+        const int n = steps::hotSpotOf(m.path.menuId);
+        if (n >= 71 && n <= 91 && !f.PicStart.Visible()) testkit::click(f.StartMenu);
+        if (m.at == steps::MenuAt::Object) {
+            testkit::click(f.ImgElse);
+            return;
+        }
+        if (m.at == steps::MenuAt::DoubleClick) {
+            testkit::dblClick(f.LblZHU(n));
+            return;
+        }
+        testkit::click(f.LblZHU(n));
+        if (m.at == steps::MenuAt::HotSpot) return;
+        ASSERT_TRUE(f.Pic1J.Visible()) << "menu " << m.path.menuId.toStdString() << " opened no drop-down";
+        testkit::click(f.Lbl1J(m.path.row1));
+        if (m.at == steps::MenuAt::Level1) return;
+        ASSERT_TRUE(f.Pic2J.Visible()) << "row " << m.path.row1 << " opened no second level";
+        testkit::click(f.Lbl2J(m.path.row2));
+        if (m.at == steps::MenuAt::Level2) return;
+        ASSERT_TRUE(f.Pic3J.Visible()) << "row " << m.path.row2 << " opened no third level";
+        testkit::click(f.Lbl3J(m.path.row3));
+    }
+
     // What a candidate tries on a step nothing completes: every button on either target, a double
     // click, a band from the second target to the main one, and a few keys.
     void tryEverything()
@@ -109,26 +135,48 @@ private:
             testkit::click(f.Label1);
             return true;
         }
+        if (s.kind() == steps::ActionKind::Key) {
+            // The key of the action code, pressed where the keys go.
+            const std::optional<steps::KeyStroke> k =
+                steps::keyOf(steps::actionNumber(s.action()), steps::KeyAt::ActionCode);
+            if (!k) return false;
+            whereTheKeysGo();
+            testkit::key(f, k->keyCode, k->shift);
+            return true;
+        }
         if (testkit::solvable(s.text())) return solver.solveStep();
-        // A menu step whose path the solver does not read: the MenuPick at targetB.
-        const std::optional<steps::MenuPath> path = steps::acceptedMenuPath(s);
-        if (s.kind() != steps::ActionKind::Menu || !path || path->row2 != 0 || !s.menuPick()) return false;
-        testkit::click(f.LblZHU(steps::hotSpotOf(path->menuId)));
-        if (!f.Pic1J.Visible()) return true; // no drop-down: the step stays, and the test says so
-        testkit::click(f.Lbl1J(path->row1));
+        // A menu step whose path the solver does not read (the MenuPick at targetB ...): the pick
+        // that the demonstration plays.
+        const std::vector<steps::MenuTarget> menus = steps::acceptance(s).menus;
+        if (s.kind() != steps::ActionKind::Menu || menus.empty()) return false;
+        pick(menus.front());
         return true;
     }
 
     // Keys go to the area the candidate works in: the open Start menu on a step without a window,
-    // else the desktop icons when the step shows them.
+    // else the desktop icons when the step shows them. An edit field that has the focus takes the
+    // keys (a key typed there is no key step): the candidate clicks off it first.
     void whereTheKeysGo()
     {
-        platform::PictureBox* area = nullptr;
+        platform::Control* area = nullptr;
         if (testkit::recCol(6, 2) == QLatin1String("00")) {
             if (!f.PicStart.Visible()) testkit::click(f.StartMenu);
             area = &f.PicStart;
         } else if (f.PicTable.Visible()) {
             area = &f.PicTable;
+        } else if (f.Text1.hasFocus() || f.Text2.hasFocus() || f.Text3.hasFocus()) {
+            // A place of the window itself, up from its middle: there the window takes the keys,
+            // Tab included (an area without a key judge of its own would pass Tab on to the field).
+            QWidget* w = f.hostWidget();
+            const int step = common::drill().dqStep;
+            for (int y = w->height() / 2; y > 2; y -= 7)
+                if (!w->childAt(w->width() / 2, y)) {
+                    testkit::click(f, platform::fromPixelsX(w->width() / 2), platform::fromPixelsY(y));
+                    EXPECT_EQ(common::drill().dqStep, step)
+                        << "the click that moves the keys passed the step";
+                    return;
+                }
+            ADD_FAILURE() << "the window has no bare place";
         }
         if (!area || !area->Visible()) return;
         const QPointF bare = testkit::bareSpotOf(*area);
@@ -306,6 +354,35 @@ QList<StepRecord> generatedRecords(const QString& popupCode, const QString& pict
             records << r;
         }
     }
+    // Keys while an edit field is shown (columns 86-105 read as a number not 0): the field takes
+    // the focus and the keys, and the key completes the step once the candidate has clicked where
+    // the keys go. Key codes; key alternatives 2 and 3 in the field's columns past its Left; a
+    // shortcut on a typed-text step and on a drag whose jump (column 102) shows the field.
+    const auto edit = [](const QString& code) {
+        StepRecord r;
+        r.action(code);
+        r.set(col::WinCode, QStringLiteral("A1"));
+        r.set(col::AnswerLine, QStringLiteral("001"));
+        r.setRect(col::EditRect, 1500, '0', 7500, 3000, 300);
+        return r;
+    };
+    for (const char* code : {"6009", "6013", "6065", "6112", "6265", "6465", "6765", "6094"})
+        records << edit(QString::fromLatin1(code));
+    records << edit(QStringLiteral("0001")).set(col::KeyAlt2, QStringLiteral("P6013"))
+            << edit(QStringLiteral("0000")).set(col::KeyAlt3, QStringLiteral("P6016"))
+            << edit(QStringLiteral("0002")).set(col::KeyAlt2, QStringLiteral("P6465"));
+    for (const char* code : {"0020", "0024", "0027"})
+        records << edit(QString::fromLatin1(code)).set(col::TargetC, QStringLiteral("HA20800000"));
+    for (const char* code : {"0052", "0055"}) {
+        StepRecord r;
+        r.action(QString::fromLatin1(code));
+        r.set(col::WinCode, QStringLiteral("A1"));
+        r.mainRect(6000, '0', 4500, 900, 450);
+        r.setRect(col::AuxRect, 1500, '0', 1500, 900, 450);
+        r.set(col::CursorSpec + 1, QStringLiteral("3"));
+        r.set(col::TargetC, QStringLiteral("HA20800000"));
+        records << r;
+    }
     return records;
 }
 
@@ -343,6 +420,79 @@ TEST_F(GeneratedAcceptance, EveryWayTheRuleListsCompletesTheStepAndNothingElseDo
     // Both sides of the rule were held against the desktop.
     EXPECT_GT(ways, records.size());
     EXPECT_GT(refused, 20);
+}
+
+TEST_F(GeneratedAcceptance, TheMenusAcceptExactlyThePicksTheStepStates)
+{
+    // Menu steps in a window with its menu bar ("A2" at hot-spot 2; "A1" row 4 opens a second
+    // level). Each case names a pick and where it leads ("-": the step stays). The row fields are
+    // read by their number, the fields the judges require to be "00" or "0000" by their characters.
+    using At = steps::MenuAt;
+    struct Case {
+        const char* what;
+        int column;
+        const char* target;
+        At at;
+        const char* menu;
+        int row1, row2;
+        const char* jump;
+    } cases[] = {
+        {"a first-level path at targetC", col::TargetC, "HA20800000", At::Level1, "A2", 8, 0, "0"},
+        {"a first-level path at targetB", col::TargetB, "HA20500002", At::Level1, "A2", 5, 0, "2"},
+        {"a row read by its number", col::TargetA, "HA2 500004", At::Level1, "A2", 5, 0, "4"},
+        {"a path ending at the hot-spot", col::TargetA, "HA20000003", At::HotSpot, "A2", 0, 0, "3"},
+        {"a double-click target", col::TargetA, "SA20000004", At::DoubleClick, "A2", 0, 0, "4"},
+        {"a MenuPick at targetB", col::TargetB, "DA203 A110", At::Level1, "A2", 3, 0, "0"},
+        {"a second-level path", col::TargetA, "HA10401000", At::Level2, "A1", 4, 1, "0"},
+        {"a MenuPick at targetA", col::TargetA, "DA203 A110", At::Level1, "A2", 3, 0, "-"},
+        {"a first-level path without its \"00\"", col::TargetC, "HA208  000", At::Level1, "A2", 8, 0, "-"},
+        {"a hot-spot path without its \"0000\"", col::TargetC, "HA2000 000", At::HotSpot, "A2", 0, 0, "-"},
+        {"a double-click target without its \"0000\"", col::TargetA, "SA200 0004", At::DoubleClick, "A2", 0,
+         0, "-"},
+        {"a second-level path without its \"00\"", col::TargetA, "HA104010 0", At::Level2, "A1", 4, 1, "-"},
+        {"a first-level path is no hot-spot's", col::TargetC, "HA20800000", At::HotSpot, "A2", 0, 0, "-"},
+    };
+    constexpr int Steps = 6;
+    QList<QList<StepRecord>> questions;
+    for (const Case& c : cases) {
+        StepRecord r;
+        r.action(QStringLiteral("7000"));
+        r.set(col::WinCode, QStringLiteral("A1"));
+        r.set(c.column, QString::fromLatin1(c.target));
+        QList<StepRecord> q{r};
+        while (q.size() < Steps - 1)
+            q << desktoptest::step(QStringLiteral("0000"));
+        q << desktoptest::terminal();
+        questions << q;
+    }
+    writeBank(questions);
+    steps::stepFile().forget();
+    for (int q = 1; q <= int(std::size(cases)); ++q) {
+        const Case& c = cases[q - 1];
+        SCOPED_TRACE(c.what);
+        reset.reset();
+        reset = std::make_unique<testkit::FormsReset>();
+        FrmMain& f = showQuestion(q);
+        const steps::Step s(questions[q - 1].front().str());
+        steps::MenuTarget m{c.at, {}};
+        m.path.menuId = QString::fromLatin1(c.menu);
+        m.path.row1 = c.row1;
+        m.path.row2 = c.row2;
+        const bool refused = QLatin1String(c.jump) == QLatin1String("-");
+        // The description: the pick is one the step states, with its jump.
+        const std::optional<QString> jump = steps::menuPickJump(s, c.at, m.path.menuId, c.row1, c.row2);
+        EXPECT_EQ(jump.value_or(QStringLiteral("-")), QString::fromLatin1(c.jump));
+        // The candidate's menus: the pick leads there, or the step stays.
+        Hand(f, clock).pick(m);
+        const int to = refused ? 1 : leadsTo({Way::Action, 0, QString::fromLatin1(c.jump)}, 1);
+        EXPECT_EQ(common::drill().dqStep, to);
+        // The demonstration plays a path only where the menus accept one (a shortcut may still
+        // complete the step).
+        const bool none = steps::acceptedMenus(s).empty();
+        EXPECT_EQ(steps::acceptedMenuPath(s).has_value(), !none);
+        for (const steps::Completion& way : steps::ways(s))
+            EXPECT_FALSE(none && way.way == Way::Action);
+    }
 }
 
 } // namespace

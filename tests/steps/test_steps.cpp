@@ -693,6 +693,53 @@ TEST(Completion, KeysAStepAccepts)
     EXPECT_FALSE(steps::acceptsKey(many, {1, 8}));
 }
 
+// The menu picks a step states: each slot's kind of pick, in the order the menus judge them; the
+// object picture for targetC only; no pick that names row 0.
+TEST(Completion, MenuPicksAStepAccepts)
+{
+    using At = steps::MenuAt;
+    using testkit::StepRecord;
+    namespace col = common::col;
+    const auto picks = [](const StepRecord& r) {
+        QStringList out;
+        for (const steps::MenuTarget& m : steps::acceptedMenus(steps::Step(r.str())))
+            out << QStringLiteral("%1:%2/%3/%4/%5>%6")
+                       .arg(int(m.at))
+                       .arg(m.path.menuId)
+                       .arg(m.path.row1)
+                       .arg(m.path.row2)
+                       .arg(m.path.row3)
+                       .arg(m.path.jump);
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    const auto at = [](int column, const char* target) {
+        return StepRecord().action(QStringLiteral("7000")).set(column, QString::fromLatin1(target));
+    };
+    const std::string hot = std::to_string(int(At::HotSpot)), object = std::to_string(int(At::Object));
+    const std::string l1 = std::to_string(int(At::Level1)), l2 = std::to_string(int(At::Level2)),
+                      l3 = std::to_string(int(At::Level3)), dbl = std::to_string(int(At::DoubleClick));
+    EXPECT_EQ(picks(at(col::TargetC, "HS50000003")), hot + ":S5/0/0/0>3 " + object + ":S5/0/0/0>3");
+    EXPECT_EQ(picks(at(col::TargetA, "HS50000003")), hot + ":S5/0/0/0>3");
+    EXPECT_EQ(picks(at(col::TargetB, "HA20800055")), l1 + ":A2/8/0/0>5"); // characters 8-9 not read
+    EXPECT_EQ(picks(at(col::TargetA, "H841002030")), l3 + ":84/10/2/3>0");
+    EXPECT_EQ(picks(at(col::TargetA, "HA10401000")), l2 + ":A1/4/1/0>0");
+    EXPECT_EQ(picks(at(col::TargetA, "SA20000004")), dbl + ":A2/0/0/0>4");
+    EXPECT_EQ(picks(at(col::TargetB, "SA20000004")), "");
+    EXPECT_EQ(picks(at(col::TargetC, "HA20001000")), ""); // row 0, then row 1
+    EXPECT_EQ(picks(at(col::TargetA, "DA203 A110")), "");
+    EXPECT_EQ(picks(at(col::TargetC, "HA20800000")
+                        .set(col::TargetA, QStringLiteral("HA20500003"))
+                        .set(col::TargetB, QStringLiteral("DA203 A110"))),
+              l1 + ":A2/8/0/0>0 " + l1 + ":A2/5/0/0>3 " + l1 + ":A2/3/0/0>0");
+    // The first pick that matches decides; the demonstration plays the first of all.
+    const steps::Step two(
+        at(col::TargetC, "HA20800000").set(col::TargetA, QStringLiteral("HA20800004")).str());
+    EXPECT_EQ(steps::menuPickJump(two, At::Level1, QStringLiteral("A2"), 8), QStringLiteral("0"));
+    EXPECT_EQ(steps::menuPickJump(two, At::Level1, QStringLiteral("A3"), 8), std::nullopt);
+    EXPECT_EQ(steps::menuPickJump(two, At::HotSpot, QStringLiteral("A2")), std::nullopt);
+    EXPECT_EQ(steps::acceptedMenuPath(two)->jump, QStringLiteral("0"));
+}
+
 // The keys the step library says a keyboard gives are those the window system's keys map to.
 TEST(Completion, TheKeyboardGivesTheKeysOfThePlatformsMap)
 {
