@@ -10,6 +10,7 @@
 #include "sample/generator.h"
 #include "sample/info_pages.h"
 #include "sample/layout.h"
+#include "sample/menu_pictures.h"
 #include "sample/model.h"
 #include "sample/ver_packing.h"
 #include "sample/xp.h"
@@ -552,6 +553,69 @@ TEST(SampleScenes, HintsStandOnAPlainPlaceBesideTheirTarget)
     }
     EXPECT_GT(checked, 250);
     EXPECT_GT(near, 150);
+}
+
+// A hint says how its step works: every level of a drop-down opens on a click, so a menu path's hint
+// names every row it goes through and asks to click each ("指向" would have the candidate wait on a
+// row that opens nothing); a dragged window is judged by its top-left corner, which its hint names.
+TEST(SampleScenes, HintsSayHowTheirStepWorks)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    int paths = 0, drags = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (const sample::StepDef& s : q.steps) {
+                SCOPED_TRACE(s.hint.toStdString());
+                if (s.action == QStringLiteral("7000") && s.menuPath.size() == 10) {
+                    const QString id = s.menuPath.mid(1, 2);
+                    const int row1 = s.menuPath.mid(3, 2).toInt(), row2 = s.menuPath.mid(5, 2).toInt(),
+                              row3 = s.menuPath.mid(7, 2).toInt();
+                    if (row1 == 0) continue;
+                    QStringList rows{sample::dropDownRows(id).value(row1 - 1)};
+                    if (row2) rows << sample::dropDownRows(menus::secondLevelKey(id, row1)).value(row2 - 1);
+                    if (row3) rows << sample::dropDownRows(QStringLiteral("SS0%1").arg(row2)).value(row3 - 1);
+                    for (QString row : rows)
+                        EXPECT_TRUE(s.hint.contains(row.remove(QStringLiteral(" >")))) << row.toStdString();
+                    EXPECT_FALSE(s.hint.contains(QStringLiteral("指向")));
+                    ++paths;
+                }
+                const int code = s.action.toInt();
+                if (code >= 8006 && code <= 8009) {
+                    EXPECT_TRUE(s.hint.contains(QStringLiteral("左上角")));
+                    ++drags;
+                }
+            }
+        }
+    }
+    EXPECT_GE(paths, 10);
+    EXPECT_EQ(drags, 4);
+}
+
+// Each step asks for something new: no step asks again for the very action of the step before it on
+// the very same pictures (a second Ctrl+C in the same Start menu does nothing a candidate could
+// tell from the first).
+TEST(SampleScenes, NoStepRepeatsTheStepBeforeIt)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    const auto pictures = [](const sample::StepDef& s) {
+        QStringList out{s.background};
+        for (const sample::OverlayDef& o : s.overlays)
+            out << QStringLiteral("%1@%2,%3").arg(o.scene).arg(o.at.x()).arg(o.at.y());
+        return out;
+    };
+    int repeatedKeys = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (int k = 1; k < q.steps.size(); ++k) {
+                const sample::StepDef &a = q.steps[k - 1], &b = q.steps[k];
+                if (a.action != b.action || a.target != b.target) continue;
+                if (a.action.startsWith(u'6')) ++repeatedKeys;
+                EXPECT_NE(pictures(a), pictures(b)) << q.text.toStdString() << " step " << k + 1;
+            }
+        }
+    }
+    // A key asked twice in a row, each time on what the first press showed.
+    EXPECT_GE(repeatedKeys, 2);
 }
 
 // Internet Explorer's icon keeps its "e" where it stands on blue: a highlighted Start-menu row, a
