@@ -93,9 +93,17 @@ void calculator(Canvas& c, bool scientific)
 
 const QRect PaintFrame(0, 0, 800, layout::TaskbarTop);
 
-// The glyph of Paint's tool n (0-15) in its button, in the tool box's order: free-form select,
-// select, eraser, fill, pick colour, magnifier, pencil, brush, airbrush, text, line, curve,
-// rectangle, polygon, ellipse, rounded rectangle.
+// Paint's tools, in the tool box's order.
+const char* const PaintTools[] = {"任意形状的裁剪", "选定",   "橡皮/彩色橡皮擦",
+                                  "用颜色填充",     "取色",   "放大镜",
+                                  "铅笔",           "刷子",   "喷枪",
+                                  "文字",           "直线",   "曲线",
+                                  "矩形",           "多边形", "椭圆",
+                                  "圆角矩形"};
+
+// The glyph of Paint's tool n (0-15) in its button: free-form select, select, eraser, fill, pick
+// colour, magnifier, pencil, brush, airbrush, text, line, curve, rectangle, polygon, ellipse,
+// rounded rectangle.
 void paintTool(QPainter& p, const QRect& g, int n)
 {
     p.save();
@@ -205,6 +213,7 @@ void paint(Canvas& c, QSize canvasSize)
                       const QRect t(r.left() + 4 + (i % 2) * 25, r.top() + 6 + (i / 2) * 25, 23, 23);
                       xp::button(cc, t, QString());
                       paintTool(p, t.adjusted(4, 4, -4, -4), i);
+                      cc.mark(QStringLiteral("工具:") + PaintTools[i], t);
                   }
                   const QRect colours(r.left(), r.bottom() - 46, r.width(), 46);
                   p.fillRect(colours, QColor(0xEC, 0xE9, 0xD8));

@@ -618,6 +618,37 @@ TEST(SampleScenes, NoStepRepeatsTheStepBeforeIt)
     EXPECT_GE(repeatedKeys, 2);
 }
 
+// Paint's tool box shows each tool's glyph on its button: dark strokes inside every button's face.
+TEST(SampleScenes, PaintsToolBoxShowsItsTools)
+{
+    QHash<QString, QRect> items;
+    const std::optional<QImage> paint =
+        drawScene(sample::sampleModule().scenes, QStringLiteral("画图"), &items);
+    ASSERT_TRUE(paint.has_value());
+    int tools = 0;
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (!it.key().startsWith(QStringLiteral("工具:"))) continue;
+        ++tools;
+        const QRect face = it.value().adjusted(3, 3, -3, -3);
+        int dark = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                dark += qGray(paint->pixel(x, y)) < 110;
+        EXPECT_GE(dark, 6) << it.key().toStdString();
+    }
+    EXPECT_EQ(tools, 16);
+}
+
+// Files shown as tiles stay inside the area that shows them, however narrow its window.
+TEST(SampleScenes, TilesStayInsideTheirArea)
+{
+    for (const int width : {190, 380, 436, 543, 596, 780}) {
+        const QRect area(100, 50, width, 600);
+        for (int n = 0; n < 9; ++n)
+            EXPECT_TRUE(area.contains(sample::xp::tileBox(area, n))) << width << " " << n;
+    }
+}
+
 // Internet Explorer's icon keeps its "e" where it stands on blue: a highlighted Start-menu row, a
 // selected desktop icon. Light pixels outline the letter against the blue.
 TEST(SampleIcons, InternetExplorersLetterStandsOutOnBlue)
