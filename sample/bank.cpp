@@ -2,6 +2,7 @@
 
 #include "sample/layout.h"
 #include "sample/step_record.h"
+#include "steps/desk_pictures.h"
 #include "steps/hotspot_tables.h"
 #include "steps/menu_tables.h"
 #include "steps/step.h"
@@ -9,8 +10,10 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -21,6 +24,7 @@ struct Drawn {
     QString code;
     QSize size;
     QHash<QString, QRect> items;
+    QImage image;
 };
 
 class Builder {
@@ -71,7 +75,8 @@ const Drawn* Builder::picture(const QString& name)
     if (name.startsWith(u'#') && name.size() == 7) d.code = name.mid(1);
     d.size = def->size;
     d.items = canvas.items();
-    files.append(PictureFile{d.code + QStringLiteral(".rar"), encodePicture(canvas.finish())});
+    d.image = canvas.finish();
+    files.append(PictureFile{d.code + QStringLiteral(".rar"), encodePicture(d.image)});
     return &*drawn.insert(name, d);
 }
 
@@ -116,7 +121,8 @@ std::optional<QRect> Builder::find(const StepDef& s, const QString& item, const 
 // A label of an item (after the kind of item and its colon) names one of `names` when it is that
 // name, or that name followed by its access key. A readout ("读数:…", the value a slider or a
 // setting shows) counts as named: it is what the step changes. Bare places ("…:空白") are no
-// controls, nor are areas as large as a window's whole body.
+// controls, nor are areas as large as a window's whole body, nor a title bar (what it shows, its
+// title and buttons, counts as drawn detail).
 std::pair<QList<QRect>, QList<QRect>> Builder::controls(const StepDef& s, const QStringList& names)
 {
     QList<std::pair<const Drawn*, QPoint>> layers;
@@ -137,7 +143,8 @@ std::pair<QList<QRect>, QList<QRect>> Builder::controls(const StepDef& s, const 
                 std::any_of(names.begin(), names.end(),
                             [&](const QString& n) { return label == n || label.startsWith(n + u'('); }))
                 named.append(r);
-            else if (label != QLatin1String("空白") && r.width() * r.height() < 200 * 150)
+            else if (label != QStringLiteral("空白") && it.key() != QStringLiteral("窗口:标题栏") &&
+                     r.width() * r.height() < 200 * 150)
                 others.append(r);
         }
     }
@@ -158,11 +165,20 @@ QStringList quotedNames(const QString& hint)
     return out;
 }
 
+// Whether an item is a bare place ("…:空白"): the desktop, a window's list or the task bar where
+// nothing lies.
+bool isBare(const QString& item)
+{
+    return item.section(u':', 1) == QStringLiteral("空白");
+}
+
 // A rectangle reaching under the question panel is cut back to the part the candidate can reach.
-std::optional<QRect> reachable(QRect r)
+// A bare place keeps all of it when its middle is clear of the panel: the panel lies over a corner
+// of it, and all the rest is the bare place the candidate sees.
+std::optional<QRect> reachable(QRect r, bool bare)
 {
     const QRect panel = layout::PanelCorner.px();
-    if (!r.intersects(panel)) return r;
+    if (!r.intersects(panel) || (bare && !panel.contains(r.center()))) return r;
     if (r.left() < panel.left()) {
         r.setRight(panel.left() - 1);
         return r;
@@ -192,6 +208,8 @@ struct HintRoom {
     QList<QRect> keepClear;
     QList<QRect> boxes;
     QList<QRect> controls;
+    // Whether a box would hide something drawn on the step's pictures as the candidate sees them.
+    std::function<bool(const QRect&)> busy = [](const QRect&) { return false; };
 };
 
 // The area boxes a step's window codes show.
@@ -214,6 +232,24 @@ QList<QRect> areaBoxes(const QString& record)
     if (pane == QLatin1String("P")) out << box(hotspots::MyPcBox);
     if (pane == QLatin1String("N")) out << box(hotspots::DialogBox);
     return out;
+}
+
+// What opens over the screen while the candidate carries a hot-spot step out: the Start menu for
+// its items, and for a menu path the drop-downs under a menu-bar title (with their cascades beside
+// them) or All Programs with its cascades over everything below the Start menu's top.
+QList<QRect> menusOpened(const QString& record, const QRect& spot)
+{
+    const QRect start = layout::StartBox.px();
+    const QString path = common::field(record, col::TargetC, 10);
+    const bool menu = path.startsWith(u'H') && path.mid(3, 2) != QLatin1String("00");
+    if (start.contains(spot)) {
+        if (menu) return {QRect(0, start.top(), layout::ScreenW, layout::TaskbarTop - start.top())};
+        return {start};
+    }
+    // A menu-bar title's id begins with its application letter.
+    if (menu && path.size() > 1 && path[1].isLetter())
+        return {QRect(spot.left() - 4, spot.bottom() + 1, 460, layout::TaskbarTop - spot.bottom() - 1)};
+    return {};
 }
 
 // Where the hint goes: right of the target, else below, above or left of it, on the screen and
@@ -252,9 +288,17 @@ QPoint hintPlace(const QRect& target, const QString& hint, const QString& record
             tries << QPoint(edit.left(), edit.top() - size.height() - 6)
                   << QPoint(edit.left(), edit.bottom() + 8);
     }
+    // What a place would hide, the controls under it and anything drawn there, weighs more than
+    // a place far from the target.
+    const auto faults = [&](const QRect& box) {
+        const int dx = std::max({0, box.left() - target.right(), target.left() - box.right()});
+        const int dy = std::max({0, box.top() - target.bottom(), target.top() - box.bottom()});
+        return 2 * hits(box, room.controls) + (room.busy(box) ? 2 : 0) +
+               (!target.isNull() && std::max(dx, dy) > 120 ? 1 : 0);
+    };
     for (const QPoint& at : tries) {
         const QRect box(at, size);
-        if (allowed(box) && hits(box, room.controls) == 0) return at;
+        if (allowed(box) && faults(box) == 0) return at;
     }
     // The nearest place that covers the fewest controls.
     const QPoint anchor = tries.first();
@@ -265,8 +309,7 @@ QPoint hintPlace(const QRect& target, const QString& hint, const QString& record
             const QRect box(QPoint(x, y), size);
             if (!allowed(box)) continue;
             const QPoint d = box.topLeft() - anchor;
-            const std::pair<int, qint64> score{hits(box, room.controls),
-                                               qint64(d.x()) * d.x() + qint64(d.y()) * d.y()};
+            const std::pair<int, qint64> score{faults(box), qint64(d.x()) * d.x() + qint64(d.y()) * d.y()};
             if (!best || score < bestScore) {
                 best = box.topLeft();
                 bestScore = score;
@@ -316,7 +359,7 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
     const auto twipsOf = [&](const QString& item) -> std::optional<layout::Twips> {
         const std::optional<QRect> found = find(s, item, where);
         if (!found) return std::nullopt;
-        const std::optional<QRect> ok = reachable(*found);
+        const std::optional<QRect> ok = reachable(*found, isBare(item));
         if (!ok) {
             fail(QStringLiteral("%1: \"%2\" lies under the question panel").arg(where, item));
             return std::nullopt;
@@ -355,6 +398,8 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
         if (!main || !checkJump(s.jump)) return std::nullopt;
         r.setRect(col::MainRect, main->left, s.jump, main->top, main->width, main->height);
         hintAt = main->px();
+        // On a bare place the hint stands beside its middle, on the bare place itself.
+        if (isBare(s.target)) hintAt = QRect(hintAt.center() - QPoint(60, 30), QSize(120, 60));
     }
     std::optional<layout::Twips> aux;
     if (!s.aux.isEmpty()) {
@@ -419,15 +464,27 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
     // window codes show) and again last, so that they stand over anything laid out after them.
     for (const auto& [column, text] : s.columns)
         r.set(column, text);
+    for (const StepDef::Number& n : s.numbers)
+        r.setNumber(n.column, n.width, n.value);
     if (!s.objectLook.isEmpty()) {
         const Drawn* look = picture(s.objectLook);
         if (!look) return std::nullopt;
         r.set(col::PointSpec, look->code);
     }
     if (!s.hint.isEmpty()) {
+        // A step judged on a hot-spot has its hint by the hot-spot.
+        // Not on the icons box: it covers the whole desktop, and the hint goes to the task bar.
+        const bool iconsBox = common::field(r.str(), col::WinCode, 1) == QStringLiteral("M");
+        const std::optional<QRect> spot =
+            hintAt.isNull() && !iconsBox ? hotSpotOnScreen(r.str()) : std::nullopt;
+        if (spot) hintAt = *spot;
         HintRoom room;
+        if (spot) {
+            room.keepClear << *spot;
+            room.keepClear << menusOpened(r.str(), *spot);
+        }
         std::tie(room.keepClear, room.controls) = controls(s, quotedNames(s.hint));
-        if (main) room.keepClear << main->px();
+        if (main) room.keepClear << (isBare(s.target) ? hintAt : main->px());
         if (aux) room.keepClear << aux->px();
         if (!editAt.isNull()) room.keepClear << editAt;
         for (const OverlayDef& o : s.overlays) {
@@ -435,6 +492,18 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
             if (o.slot == 5) room.keepClear << QRect(o.at, picture(o.scene)->size);
         }
         room.boxes = areaBoxes(r.str());
+        // Drawn by now: no picture is added, and the pointers stay valid.
+        QImage scene = picture(s.background)->image.convertToFormat(QImage::Format_RGB32);
+        {
+            QList<OverlayDef> overlays = s.overlays;
+            std::sort(overlays.begin(), overlays.end(),
+                      [](const OverlayDef& a, const OverlayDef& b) { return a.slot < b.slot; });
+            QPainter p(&scene);
+            for (const OverlayDef& o : overlays)
+                p.drawImage(o.at, picture(o.scene)->image);
+        }
+        const DetailMap detail(scene);
+        room.busy = [&detail](const QRect& box) { return detail.busy(box); };
         const QPoint at = hintPlace(hintAt, s.hint, r.str(), editAt, room);
         r.setNumber(col::HintPos, 5, at.x() * layout::TwipsPerPixel);
         r.setNumber(col::HintPos + 5, 5, at.y() * layout::TwipsPerPixel);
@@ -444,6 +513,8 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
         if (!picture(page)) return std::nullopt;
     for (const auto& [column, text] : s.columns)
         r.set(column, text);
+    for (const StepDef::Number& n : s.numbers)
+        r.setNumber(n.column, n.width, n.value);
     if (!r.error().isEmpty()) {
         fail(where + QStringLiteral(": ") + r.error());
         return std::nullopt;
@@ -514,6 +585,11 @@ std::optional<BankFiles> Builder::run()
 
 } // namespace
 
+PictureFile deskPictureFile(const QString& name, const QImage& image)
+{
+    return PictureFile{steps::desk::file(QString(), name), encodePicture(image)};
+}
+
 QByteArray encodePicture(const QImage& image)
 {
     QByteArray bytes;
@@ -529,6 +605,49 @@ QByteArray encodePicture(const QImage& image)
 std::optional<BankFiles> buildBank(const ModuleDef& module, QString* error)
 {
     return Builder(module, error).run();
+}
+
+std::optional<QRect> hotSpotOnScreen(const QString& record)
+{
+    QString code = common::field(record, col::TargetC, 3);
+    if (!code.startsWith(u'H') && !code.startsWith(u'S')) code = common::field(record, col::TargetA, 3);
+    if (code.size() < 3 || (code[0] != u'H' && code[0] != u'S')) return std::nullopt;
+    const QString id = code.mid(1, 2);
+    const int n = steps::hotSpotOf(id);
+    // The whole desktop: its box leaves the hint the task bar only.
+    if (n == hotspots::WholeDesktop) return std::nullopt;
+    std::optional<QRect> out;
+    const hotspots::Put put = [&](int k, double left, double top, double width, double height) {
+        if (k == n) out = layout::Twips{int(left), int(top), int(width), int(height)}.px();
+    };
+    const auto offset = [](const layout::Twips& box) {
+        return hotspots::Offset{double(box.left), double(box.top)};
+    };
+    switch (hotspots::areaOf(n)) {
+    case hotspots::Area::MenuBar: {
+        // The menu bar at its default place, or where the record puts it ("W", Left and Top).
+        QPoint bar = layout::MenuBarAt.px().topLeft();
+        const QString at = common::field(record, col::PointSpec, 10);
+        if (at.startsWith(u'W'))
+            bar = QPoint(at.mid(1, 4).toInt(), at.mid(6, 4).toInt()) / layout::TwipsPerPixel;
+        const QRect title = layout::menuTitle(char(id[0].toLatin1()), n).px();
+        if (!title.isEmpty()) out = title.translated(bar);
+        break;
+    }
+    case hotspots::Area::TaskPane:
+        hotspots::layoutTaskPane(1, 1, 1, offset(layout::TaskPaneBox), put);
+        break;
+    case hotspots::Area::Dialog:
+        hotspots::layoutDialog(common::field(record, 5, 1).toInt(), 1, 1, offset(layout::DialogBox), put);
+        break;
+    case hotspots::Area::None:
+        break;
+    default:
+        hotspots::layoutFixedOnForm(1, 1, offset(layout::ToolBox), offset(layout::StartBox),
+                                    offset(layout::MyPcBox), put);
+        break;
+    }
+    return out;
 }
 
 } // namespace sample

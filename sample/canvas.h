@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace sample {
 
@@ -35,6 +36,22 @@ private:
     QImage img;
     std::unique_ptr<QPainter> painter;
     QHash<QString, QRect> marks;
+};
+
+// Where a hint laid over a picture would hide something drawn there: text, an icon, a control. A
+// box is busy when both of its sharp changes of colour, from a pixel to its right neighbour and
+// from a pixel to the one below it, spread over at least four columns and four rows: the strokes of
+// a character do, while a plain area, a gradient, a straight edge or a line across does not (the
+// first changes only along its few columns, the second along its few rows).
+class DetailMap {
+public:
+    explicit DetailMap(const QImage& image);
+    bool busy(const QRect& box) const;
+
+private:
+    int w = 0, h = 0;
+    std::vector<int> across; // per column x, from row 0: the rows above y whose pixel differs from its right
+    std::vector<int> down;   // per row y, from column 0: the columns left of x whose pixel differs from below
 };
 
 } // namespace sample

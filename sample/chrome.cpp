@@ -31,11 +31,6 @@ const QList<MenuBarDef>& menuBars()
     return bars;
 }
 
-PictureFile file(const QString& name, const QImage& image)
-{
-    return PictureFile{name + QStringLiteral(".rar"), encodePicture(image)};
-}
-
 // The part `r` of a picture drawn by `draw` on a canvas of `size`.
 QImage crop(QSize size, const std::function<void(Canvas&)>& draw, const QRect& r)
 {
@@ -69,11 +64,12 @@ QList<PictureFile> chromePictures()
             xp::menuBar(c, c.rect(), bar.titles, boxes, open);
             const QImage img = c.finish();
             if (open < 0)
-                out.append(file(QString(QLatin1Char(bar.letter)) + QStringLiteral("00000"), img));
+                out.append(deskPictureFile(QString(QLatin1Char(bar.letter)) + QStringLiteral("00000"), img));
             else
-                out.append(file(steps::desk::titleHighlight(
-                                    QStringLiteral("%1%2").arg(QLatin1Char(bar.letter)).arg(open + 1)),
-                                img.copy(boxes[open].intersected(img.rect()))));
+                out.append(
+                    deskPictureFile(steps::desk::titleHighlight(
+                                        QStringLiteral("%1%2").arg(QLatin1Char(bar.letter)).arg(open + 1)),
+                                    img.copy(boxes[open].intersected(img.rect()))));
         }
     }
 
@@ -82,7 +78,7 @@ QList<PictureFile> chromePictures()
     for (const bool second : {false, true}) {
         Canvas c(toolSize);
         xp::toolbar(c, QPoint(0, 0), second);
-        out.append(file(steps::desk::toolbar(second ? u'W' : u'C'), c.finish()));
+        out.append(deskPictureFile(steps::desk::toolbar(second ? u'W' : u'C'), c.finish()));
     }
     for (const ToolButton& b : ToolButtons) {
         const QRect r(b.left / TwipsPerPixel, ToolButtonTop / TwipsPerPixel, b.width / TwipsPerPixel,
@@ -94,9 +90,9 @@ QList<PictureFile> chromePictures()
             p.setPen(QPen(pressed ? QColor(0x9D, 0x9D, 0x92) : QColor(0xCE, 0xCE, 0xC3), 1));
             p.setBrush(pressed ? QColor(0xE3, 0xE3, 0xDB, 120) : QColor(0xFF, 0xFF, 0xFF, 60));
             p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-            out.append(file(pressed ? steps::desk::toolbarPressed(b.hotSpot)
-                                    : steps::desk::toolbarHovered(b.hotSpot),
-                            c.finish().copy(r)));
+            out.append(deskPictureFile(pressed ? steps::desk::toolbarPressed(b.hotSpot)
+                                               : steps::desk::toolbarHovered(b.hotSpot),
+                                       c.finish().copy(r)));
         }
     }
 
@@ -105,14 +101,14 @@ QList<PictureFile> chromePictures()
     for (int code = 1; code <= 4; ++code) {
         Canvas c(paneSize);
         xp::taskPane(c, QPoint(0, 0), code);
-        out.append(file(steps::desk::taskPane(code), c.finish()));
+        out.append(deskPictureFile(steps::desk::taskPane(code), c.finish()));
     }
 
     // The Control Panel pages of the dialog box.
     for (const int digit : {0, 1}) {
         Canvas c(boxRect(DialogBox).size());
         screens::controlPanelPage(c, QPoint(0, 0), digit);
-        out.append(file(steps::desk::dialogPage(QChar(u'0' + digit)), c.finish()));
+        out.append(deskPictureFile(steps::desk::dialogPage(QChar(u'0' + digit)), c.finish()));
     }
 
     // The area boxes of the fixed hot-spots and the looks of their items.
@@ -124,22 +120,22 @@ QList<PictureFile> chromePictures()
             xp::desktop(c, d);
         };
     };
-    out.append(file(QStringLiteral("PicTable"),
-                    crop(QSize(800, 600), drawDesk(QString()), QRect(QPoint(0, 0), deskSize))));
+    out.append(deskPictureFile(QStringLiteral("PicTable"),
+                               crop(QSize(800, 600), drawDesk(QString()), QRect(QPoint(0, 0), deskSize))));
     const QStringList deskLabels{QStringLiteral("我的文档"), QStringLiteral("我的电脑"),
                                  QStringLiteral("网上邻居"), QStringLiteral("回收站"),
                                  QStringLiteral("Internet Explorer")};
     for (int i = 0; i < int(DeskIcons.size()); ++i) {
         const DeskIconSpot& s = DeskIcons[size_t(i)];
-        out.append(file(steps::desk::itemHighlight(QString::number(s.hotSpot)),
-                        crop(QSize(800, 600), drawDesk(deskLabels[i]),
-                             Twips{s.left, s.top, DeskIconWidth, DeskIconHeight}.px())));
+        out.append(deskPictureFile(steps::desk::itemHighlight(QString::number(s.hotSpot)),
+                                   crop(QSize(800, 600), drawDesk(deskLabels[i]),
+                                        Twips{s.left, s.top, DeskIconWidth, DeskIconHeight}.px())));
     }
     const QSize startSize = boxRect(StartBox).size();
-    out.append(
-        file(QStringLiteral("PicStart"), crop(
-                                             startSize, [](Canvas& c) { xp::startMenu(c, QPoint(0, 0), {}); },
-                                             QRect(QPoint(0, 0), startSize))));
+    out.append(deskPictureFile(QStringLiteral("PicStart"),
+                               crop(
+                                   startSize, [](Canvas& c) { xp::startMenu(c, QPoint(0, 0), {}); },
+                                   QRect(QPoint(0, 0), startSize))));
     // A Start-menu item's hover look: the menu drawn with that item highlighted.
     Canvas names(startSize);
     xp::startMenu(names, QPoint(0, 0), {});
@@ -150,10 +146,10 @@ QList<PictureFile> chromePictures()
         }
         xp::StartMenu hot;
         hot.highlighted = itemName;
-        out.append(
-            file(steps::desk::startItemHighlight(s.hotSpot),
-                 crop(
-                     startSize, [&](Canvas& c) { xp::startMenu(c, QPoint(0, 0), hot); }, s.rect.px())));
+        out.append(deskPictureFile(
+            steps::desk::startItemHighlight(s.hotSpot),
+            crop(
+                startSize, [&](Canvas& c) { xp::startMenu(c, QPoint(0, 0), hot); }, s.rect.px())));
     }
     const QSize pcSize = boxRect(MyPcBox).size();
     // The box reaches a few pixels into the task bar: its last rows show the task bar's top edge.
@@ -169,18 +165,18 @@ QList<PictureFile> chromePictures()
         p.end();
         return img;
     };
-    out.append(file(QStringLiteral("PicMyPc"),
-                    onTaskbar(crop(
-                                  pcSize, [](Canvas& c) { xp::myComputer(c, QPoint(0, 0)); },
-                                  QRect(QPoint(0, 0), pcSize)),
-                              boxRect(MyPcBox))));
+    out.append(deskPictureFile(QStringLiteral("PicMyPc"),
+                               onTaskbar(crop(
+                                             pcSize, [](Canvas& c) { xp::myComputer(c, QPoint(0, 0)); },
+                                             QRect(QPoint(0, 0), pcSize)),
+                                         boxRect(MyPcBox))));
     for (const Spot& s : MyPcItems) {
         const QString code =
             s.hotSpot >= 100 ? QStringLiteral("Z%1").arg(s.hotSpot % 10) : QString::number(s.hotSpot);
-        out.append(
-            file(steps::desk::itemHighlight(code),
-                 crop(
-                     pcSize, [&](Canvas& c) { xp::myComputer(c, QPoint(0, 0), s.hotSpot); }, s.rect.px())));
+        out.append(deskPictureFile(
+            steps::desk::itemHighlight(code),
+            crop(
+                pcSize, [&](Canvas& c) { xp::myComputer(c, QPoint(0, 0), s.hotSpot); }, s.rect.px())));
     }
     // The drop-down menus of the simulated desktop.
     out += menuPictures();

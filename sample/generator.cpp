@@ -112,7 +112,7 @@ bool generateInstallation(const QString& folder, QString* error)
     const ModuleDef& module = sampleModule();
     const QString data = common::joinPath(folder, info.dataFolder);
     const QString desk = steps::desk::folder(folder);
-    const QString progress = common::joinPath(folder, QStringLiteral("ksdata"));
+    const QString progress = common::ksdataFolder(folder);
     if (!w.folder(folder) || !w.folder(data) || !w.folder(desk) || !w.folder(progress)) return false;
 
     QString why;
@@ -169,23 +169,17 @@ bool generateInstallation(const QString& folder, QString* error)
     QStringList unitFlags;
     for (const UnitDef& u : module.units)
         unitFlags.append(QString(u.questions.size(), u'F'));
-    if (!w.textOnce(common::joinPath(progress, QStringLiteral("288893.rar")), unitFlags, extra)) return false;
+    if (!w.textOnce(common::unitProgressFile(progress), unitFlags, extra)) return false;
     for (int u = 0; u < module.units.size(); ++u) {
-        if (!w.textOnce(common::numberedFile(progress, QStringLiteral("2088"), u, QStringLiteral(".rar")),
-                        {QString(40, u'0')}, extra))
-            return false;
+        if (!w.textOnce(common::unitStatesFile(progress, u), {QString(40, u'0')}, extra)) return false;
     }
     QStringList history;
     for (int s = 0; s < module.examSets.size(); ++s) {
-        if (!w.textOnce(common::numberedFile(progress, QStringLiteral("2188"), s, QStringLiteral(".rar")),
-                        {QString(40, u'0')}, extra))
-            return false;
-        if (!w.textOnce(common::numberedFile(progress, QStringLiteral("1824"), s, QStringLiteral(".rar")),
-                        {QString()}, extra))
-            return false;
+        if (!w.textOnce(common::examStatesFile(progress, s), {QString(40, u'0')}, extra)) return false;
+        if (!w.textOnce(common::wrongListFile(progress, s), {QString()}, extra)) return false;
         history += QStringList{QString(), QString(), QString()};
     }
-    return w.textOnce(common::joinPath(progress, QStringLiteral("288892.rar")), history, extra);
+    return w.textOnce(common::examHistoryFile(progress), history, extra);
 }
 
 } // namespace sample

@@ -101,11 +101,6 @@ QImage drawPanel(const DropDownDef& d, const QList<menus::Box>& boxes, int hot)
     return c.finish();
 }
 
-PictureFile file(const QString& name, const QImage& image)
-{
-    return PictureFile{name + QStringLiteral(".rar"), encodePicture(image)};
-}
-
 } // namespace
 
 const QList<DropDownDef>& dropDowns()
@@ -362,9 +357,9 @@ QList<PictureFile> menuPictures()
             panel = menus::firstLevelPanel(d.id);
             rowName = [&d](int i) { return menus::firstLevelRowPicture(d.id, i, d.id.front()); };
         }
-        out.append(file(panel, drawPanel(d, boxes, 0)));
+        out.append(deskPictureFile(panel, drawPanel(d, boxes, 0)));
         for (int i = 1; i <= rows; ++i)
-            out.append(file(rowName(i), drawPanel(d, boxes, i).copy(px(boxes[i]))));
+            out.append(deskPictureFile(rowName(i), drawPanel(d, boxes, i).copy(px(boxes[i]))));
     }
     return out;
 }

@@ -63,6 +63,12 @@ StepDef& StepDef::at(int column, const QString& text)
     return *this;
 }
 
+StepDef& StepDef::number(int column, int width, int value)
+{
+    numbers.append({column, width, value});
+    return *this;
+}
+
 StepDef& StepDef::jumpTo(QChar step)
 {
     jump = step;

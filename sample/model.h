@@ -82,12 +82,18 @@ struct StepDef {
     // Fields written by column after all the others (pane and window codes, target slots, drop
     // points, key alternatives, menu paths, tab dialogs): column and text.
     QList<std::pair<int, QString>> columns;
+    // Numbers written by column, checked against their width: column, width and value.
+    struct Number {
+        int column = 0, width = 0, value = 0;
+    };
+    QList<Number> numbers;
     // Pictures the record names by a fixed code of their own (the pages of a tab template): each
     // name is "#" and that code, and is drawn with the step's other pictures.
     QStringList pages;
 
     StepDef& over(int slot, const QString& scene, QPoint at, QChar jumpChar = u'0');
     StepDef& at(int column, const QString& text);
+    StepDef& number(int column, int width, int value);
     StepDef& page(const QString& name);
     StepDef& jumpTo(QChar step);
     StepDef& alsoBy(const QString& auxTarget, QChar jumpChar = u'0');

@@ -183,6 +183,26 @@ void searchChoices(Canvas& c, int top)
     }
 }
 
+namespace {
+
+// The window's empty list area: the whole content below its last item (right of its last column
+// when the items fill it down to the bottom).
+void bareList(Canvas& c, const QRect& content)
+{
+    int bottom = content.top(), right = content.left();
+    for (auto it = c.items().constBegin(); it != c.items().constEnd(); ++it) {
+        if (!it.key().startsWith(QStringLiteral("图标:")) || !content.intersects(it.value())) continue;
+        bottom = std::max(bottom, it.value().bottom());
+        right = std::max(right, it.value().right());
+    }
+    QRect bare(content.left(), bottom + 6, content.width(), content.bottom() - bottom - 6);
+    if (bare.height() < 40)
+        bare = QRect(right + 6, content.top(), content.right() - right - 6, content.height());
+    c.mark(QStringLiteral("窗口:空白"), bare);
+}
+
+} // namespace
+
 QRect explorerContent()
 {
     return {204, 112, 596, layout::TaskbarTop - 112};
@@ -219,15 +239,15 @@ void explorer(Canvas& c, const Explorer& e)
         break;
     case Explorer::View::Tiles:
         xp::tiles(c, content, e.items, e.selected, e.editing);
-        c.mark(QStringLiteral("窗口:空白"), QRect(content.left() + 30, content.top() + 200, 200, 40));
+        bareList(c, content);
         break;
     case Explorer::View::List:
         xp::list(c, content, e.items, e.selected);
-        c.mark(QStringLiteral("窗口:空白"), QRect(content.left() + 30, content.top() + 200, 200, 40));
+        bareList(c, content);
         break;
     case Explorer::View::Details:
         xp::details(c, content.adjusted(2, 2, 0, 0), e.items, e.selected);
-        c.mark(QStringLiteral("窗口:空白"), QRect(content.left() + 30, content.top() + 200, 200, 40));
+        bareList(c, content);
         break;
     }
     xp::Taskbar t = e.desk.taskbar;

@@ -6,6 +6,8 @@
 #include "sample/model.h"
 #include "sample/screens.h"
 
+#include <QPainterPath>
+
 namespace sample {
 
 using namespace screens;
@@ -91,6 +93,106 @@ void calculator(Canvas& c, bool scientific)
 
 const QRect PaintFrame(0, 0, 800, layout::TaskbarTop);
 
+// Paint's tools, in the tool box's order.
+const char* const PaintTools[] = {"任意形状的裁剪", "选定",   "橡皮/彩色橡皮擦",
+                                  "用颜色填充",     "取色",   "放大镜",
+                                  "铅笔",           "刷子",   "喷枪",
+                                  "文字",           "直线",   "曲线",
+                                  "矩形",           "多边形", "椭圆",
+                                  "圆角矩形"};
+
+// The glyph of Paint's tool n (0-15) in its button: free-form select, select, eraser, fill, pick
+// colour, magnifier, pencil, brush, airbrush, text, line, curve, rectangle, polygon, ellipse,
+// rounded rectangle.
+void paintTool(QPainter& p, const QRect& g, int n)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor ink(0x20, 0x20, 0x20);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    const int l = g.left(), t = g.top(), w = g.width(), h = g.height();
+    switch (n) {
+    case 0: // a dashed star
+        p.setPen(QPen(ink, 1, Qt::DotLine));
+        p.drawPolygon(QPolygon({QPoint(l + w / 2, t), QPoint(l + w, t + h / 2 - 2), QPoint(l + w - 3, t + h),
+                                QPoint(l + 2, t + h - 2), QPoint(l, t + 4)}));
+        break;
+    case 1: // a dashed rectangle
+        p.setPen(QPen(ink, 1, Qt::DotLine));
+        p.drawRect(g.adjusted(0, 2, -1, -3));
+        break;
+    case 2: // an eraser
+        p.setBrush(QColor(0xF0, 0xE8, 0x80));
+        p.drawPolygon(QPolygon({QPoint(l + 2, t + h - 4), QPoint(l + 7, t + 3), QPoint(l + w - 1, t + 3),
+                                QPoint(l + w - 6, t + h - 4)}));
+        break;
+    case 3: // a tipped bucket
+        p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+        p.drawPolygon(QPolygon(
+            {QPoint(l + 3, t + 6), QPoint(l + 9, t), QPoint(l + w - 1, t + 7), QPoint(l + 8, t + h - 2)}));
+        p.fillRect(QRect(l, t + 8, 2, 6), QColor(0x20, 0x40, 0xC0));
+        break;
+    case 4: // a dropper
+        p.setPen(QPen(ink, 2));
+        p.drawLine(l + 2, t + h - 2, l + w - 5, t + 4);
+        p.setBrush(ink);
+        p.drawEllipse(QRect(l + w - 6, t, 5, 5));
+        break;
+    case 5: // a magnifier
+        p.setPen(QPen(ink, 1));
+        p.drawEllipse(QRect(l + 1, t, 9, 9));
+        p.setPen(QPen(ink, 3));
+        p.drawLine(l + 9, t + 9, l + w - 1, t + h - 1);
+        break;
+    case 6: // a pencil
+        p.setBrush(QColor(0xF0, 0xC0, 0x40));
+        p.drawPolygon(QPolygon({QPoint(l + 1, t + h - 1), QPoint(l + 3, t + h - 6), QPoint(l + w - 4, t),
+                                QPoint(l + w - 1, t + 3), QPoint(l + 6, t + h - 3)}));
+        break;
+    case 7: // a brush
+        p.setPen(QPen(QColor(0x90, 0x60, 0x20), 2));
+        p.drawLine(l + w - 1, t, l + 6, t + h - 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QRect(l + 1, t + h - 8, 7, 7));
+        break;
+    case 8: // an airbrush's spray
+        p.setBrush(QColor(0x80, 0x80, 0x80));
+        p.drawRect(QRect(l + 6, t + 5, 6, h - 5));
+        for (const QPoint d : {QPoint(1, 1), QPoint(3, 0), QPoint(0, 4), QPoint(2, 3), QPoint(4, 2)})
+            p.drawPoint(l + d.x(), t + d.y());
+        break;
+    case 9: // the letter A
+        xp::text(p, g.adjusted(-2, -3, 2, 3), QStringLiteral("A"), Qt::AlignCenter, ink, 14, true);
+        break;
+    case 10: // a line
+        p.setPen(QPen(ink, 1));
+        p.drawLine(l, t + h - 1, l + w - 1, t);
+        break;
+    case 11: { // a curve
+        QPainterPath curve(QPointF(l, t + h - 1));
+        curve.cubicTo(l + w / 3.0, t - 4, l + 2 * w / 3.0, t + h + 4, l + w - 1, t);
+        p.drawPath(curve);
+        break;
+    }
+    case 12:
+        p.drawRect(g.adjusted(0, 2, -1, -3));
+        break;
+    case 13:
+        p.drawPolygon(QPolygon({QPoint(l, t + h - 1), QPoint(l + 4, t + 1), QPoint(l + w - 1, t + 4),
+                                QPoint(l + w - 5, t + h - 4), QPoint(l + w - 1, t + h - 1)}));
+        break;
+    case 14:
+        p.drawEllipse(g.adjusted(0, 2, -1, -3));
+        break;
+    default:
+        p.drawRoundedRect(QRectF(g.adjusted(0, 2, -1, -3)), 3, 3);
+        break;
+    }
+    p.restore();
+}
+
 void paint(Canvas& c, QSize canvasSize)
 {
     xp::desktop(c, deskWithTask(QStringLiteral("未命名 - 画图"), Icon::Paint));
@@ -110,6 +212,8 @@ void paint(Canvas& c, QSize canvasSize)
                   for (int i = 0; i < 16; ++i) {
                       const QRect t(r.left() + 4 + (i % 2) * 25, r.top() + 6 + (i / 2) * 25, 23, 23);
                       xp::button(cc, t, QString());
+                      paintTool(p, t.adjusted(4, 4, -4, -4), i);
+                      cc.mark(QStringLiteral("工具:") + PaintTools[i], t);
                   }
                   const QRect colours(r.left(), r.bottom() - 46, r.width(), 46);
                   p.fillRect(colours, QColor(0xEC, 0xE9, 0xD8));

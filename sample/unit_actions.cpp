@@ -47,8 +47,7 @@ StepDef dragPicture(const QString& code, const QString& bg, const QString& thumb
 {
     StepDef s = bare(code, bg, hint);
     s.over(5, thumb, at);
-    s.at(common::col::PointSpec, QString::number(to.x() * Tpp).rightJustified(5, u'0') +
-                                     QString::number(to.y() * Tpp).rightJustified(5, u'0'));
+    s.number(common::col::PointSpec, 5, to.x() * Tpp).number(common::col::PointSpec + 5, 5, to.y() * Tpp);
     return s;
 }
 
@@ -266,14 +265,6 @@ StepDef onIcons(StepDef s)
     return s;
 }
 
-// A key step in the open Start menu (no window: "00"), with a menu path whose shortcut it takes.
-StepDef inStartMenu(StepDef s, const QString& path = QString())
-{
-    s.at(common::col::WinCode, QStringLiteral("00"));
-    if (!path.isEmpty()) s.at(common::col::TargetC, path);
-    return s;
-}
-
 // The folder window of the key steps: its files shown, all selected, or gone.
 const QRect FolderFrame(120, 50, 460, 300);
 const QList<xp::FileItem> Files{{Icon::WordDoc, QStringLiteral("工作计划.doc")},
@@ -318,6 +309,28 @@ void helpWindow(Canvas& c, bool aboutHelp)
         xp::link(c, QPoint(client.left() + 20, y), topic, Icon::Help);
         y += 26;
     }
+}
+
+// The folder with the files `kept` of its files, those of `selected` selected.
+void folderOf(Scenes& s, const QString& name, const QStringList& kept, const QStringList& selected)
+{
+    desk(s, name, xp::Desk{}, [kept, selected](Canvas& c) {
+        const QRect client = xp::window(c, xp::Frame{FolderFrame, QStringLiteral("资料"), Icon::FolderOpen});
+        QList<xp::FileItem> items;
+        for (const xp::FileItem& f : Files)
+            if (kept.contains(f.label)) items << f;
+        xp::tiles(c, client.adjusted(8, 8, -8, -8), items, selected);
+    });
+}
+
+// A folder window of the way up from "资料": its title and its items.
+void folderUp(Scenes& s, const QString& name, const QString& title, Icon icon,
+              const QList<xp::FileItem>& items)
+{
+    desk(s, name, xp::Desk{}, [title, icon, items](Canvas& c) {
+        const QRect client = xp::window(c, xp::Frame{FolderFrame, title, icon});
+        xp::tiles(c, client.adjusted(8, 8, -8, -8), items);
+    });
 }
 
 void folder(Scenes& s, const QString& name, bool selected, bool empty, bool help = false)
@@ -427,8 +440,22 @@ void addScenes(Scenes& s)
                         {QStringLiteral("是(Y)"), QStringLiteral("否(N)")});
 
     // Picture clicks: a message whose two buttons are pictures of their own.
-    dialogs::messageBox(s, QStringLiteral("动作-清空提示"), QStringLiteral("确认删除多个文件"), Icon::Warning,
-                        {QStringLiteral("确实要删除这些项吗？")}, {});
+    dialogs::messageBox(s, QStringLiteral("动作-确认文件删除"), QStringLiteral("确认文件删除"), Icon::Warning,
+                        {QStringLiteral("确实要把“通讯录.txt”放入回收站吗？")}, {});
+    const QStringList names{QStringLiteral("工作计划.doc"), QStringLiteral("通讯录.txt"),
+                            QStringLiteral("旅游.jpg")};
+    folderOf(s, QStringLiteral("资料窗口-通讯录选中"), names, {QStringLiteral("通讯录.txt")});
+    folderOf(s, QStringLiteral("资料窗口-通讯录已删除"), {names[0], names[2]}, {});
+    // The way up from "资料" with Backspace: "我的文档", then the desktop's folder.
+    folderUp(s, QStringLiteral("动作-我的文档窗口"), QStringLiteral("我的文档"), Icon::MyDocuments,
+             {{Icon::Folder, QStringLiteral("我的音乐")},
+              {Icon::Folder, QStringLiteral("我的图片")},
+              {Icon::Folder, QStringLiteral("资料")}});
+    folderUp(s, QStringLiteral("动作-桌面窗口"), QStringLiteral("桌面"), Icon::Folder,
+             {{Icon::MyDocuments, QStringLiteral("我的文档")},
+              {Icon::MyComputer, QStringLiteral("我的电脑")},
+              {Icon::Network, QStringLiteral("网上邻居")},
+              {Icon::RecycleBin, QStringLiteral("回收站")}});
     s.add(QStringLiteral("按钮图-是"), QSize(75, 23),
           [](Canvas& c) { xp::button(c, c.rect(), QStringLiteral("是(Y)"), true); });
     s.add(QStringLiteral("按钮图-否"), QSize(75, 23),
@@ -469,13 +496,13 @@ UnitDef unitActions(Scenes& s)
           done(QStringLiteral("动作-音量控制-完成"))}},
         {QStringLiteral("用鼠标拖动“便笺”窗口的标题栏，依次把它移到桌面上虚线框所示的四个位置。"),
          {dragNote(QStringLiteral("8006"), QStringLiteral("便笺-左下"), {300, 150}, {200, 250},
-                   QStringLiteral("把窗口拖到左下方的虚线框")),
+                   QStringLiteral("拖动标题栏，使窗口左上角对准左下方虚线框的左上角")),
           dragNote(QStringLiteral("8007"), QStringLiteral("便笺-右下"), {200, 250}, {280, 300},
-                   QStringLiteral("把窗口拖到右下方的虚线框")),
+                   QStringLiteral("拖动标题栏，使窗口左上角对准右下方虚线框的左上角")),
           dragNote(QStringLiteral("8008"), QStringLiteral("便笺-左上"), {280, 300}, {120, 60},
-                   QStringLiteral("把窗口拖到左上方的虚线框")),
+                   QStringLiteral("拖动标题栏，使窗口左上角对准左上方虚线框的左上角")),
           dragNote(QStringLiteral("8009"), QStringLiteral("便笺-右上"), {120, 60}, {360, 40},
-                   QStringLiteral("把窗口拖到右上方的虚线框")),
+                   QStringLiteral("拖动标题栏，使窗口左上角对准右上方虚线框的左上角")),
           done(QStringLiteral("便笺-完成"))}},
         {QStringLiteral("在“显示 属性”对话框中把桌面背景设置为“Azul”。"),
          {[] {
@@ -508,20 +535,20 @@ UnitDef unitActions(Scenes& s)
               .over(1, QStringLiteral("动作-确认删除"), messageAt),
           altF4(QStringLiteral("资料窗口-已删除"), QStringLiteral("按 Alt+F4 关闭窗口")),
           done(QStringLiteral("桌面"))}},
-        {QStringLiteral("单击“回收站”，在提示中单击“是”，然后右键单击“我的电脑”图标打开其属性。"),
-         {click(QStringLiteral("拖动-桌面"), QStringLiteral("图标:回收站"), QStringLiteral("单击“回收站”")),
-          // "是" goes on to step 3; the picture "否", and closing the message (a release on the
-          // second target, which goes by its own jump), back to step 1.
-          click(QStringLiteral("拖动-桌面"), QStringLiteral("按钮:是(Y)"), QStringLiteral("单击“是”"))
-              .jumpTo(u'3')
-              .alsoBy(QStringLiteral("窗口:关闭"), u'1')
-              .over(1, QStringLiteral("动作-清空提示"), messageAt)
-              .over(2, QStringLiteral("按钮图-是"), messageAt + QPoint(45, 95), u'3')
-              .over(3, QStringLiteral("按钮图-否"), messageAt + QPoint(140, 95), u'1'),
-          contextPick(QStringLiteral("拖动-桌面"), QStringLiteral("图标:我的电脑"),
-                      menuCode(QStringLiteral("我的电脑图标"), QStringLiteral("属性(R)")),
-                      QStringLiteral("右键单击“我的电脑”，选择“属性”")),
-          done(QStringLiteral("拖动-桌面")).over(1, QStringLiteral("动作-系统属性"), {200, 60})}},
+        {QStringLiteral("在“资料”窗口中选中“通讯录.txt”，按 Delete 键删除它，并在提示中单击“是”。"),
+         {click(QStringLiteral("资料窗口"), QStringLiteral("图标:通讯录.txt"),
+                QStringLiteral("单击“通讯录.txt”将它选中")),
+          keys(QStringLiteral("6046"), QStringLiteral("资料窗口-通讯录选中"), QStringLiteral("按 Delete 键")),
+          // "是" goes on to the deleted file; "否", and closing the message (a release on the second
+          // target, which goes by its own jump), keep the file: back to the Delete key.
+          click(QStringLiteral("资料窗口-通讯录选中"), QStringLiteral("按钮:是(Y)"),
+                QStringLiteral("单击“是”"))
+              .jumpTo(u'4')
+              .alsoBy(QStringLiteral("窗口:关闭"), u'2')
+              .over(1, QStringLiteral("动作-确认文件删除"), messageAt)
+              .over(2, QStringLiteral("按钮图-是"), messageAt + QPoint(45, 95), u'4')
+              .over(3, QStringLiteral("按钮图-否"), messageAt + QPoint(140, 95), u'2'),
+          done(QStringLiteral("资料窗口-通讯录已删除"))}},
         {QStringLiteral(
              "按住 Shift 键拖出选框选中“我的电脑”和“网上邻居”，再按住 Ctrl 键把“通讯录.txt”拖到“回收站”上。"),
          {gesture(QStringLiteral("0041"), deskBg, QStringLiteral("选框:起点"), QStringLiteral("选框:终点"),
@@ -569,13 +596,12 @@ UnitDef unitActions(Scenes& s)
           keys(QStringLiteral("6027"), QStringLiteral("动作-桌面-帮助-使用帮助"),
                QStringLiteral("按 Esc 键")),
           done(QStringLiteral("桌面"))}},
-        {QStringLiteral("打开“开始”菜单，按 Ctrl+C 复制“我的文档”，再按一次 Ctrl+C。"),
-         {inStartMenu(
-              keys(QStringLiteral("6267"), QStringLiteral("开始菜单"), QStringLiteral("按 Ctrl+C 复制")),
-              QStringLiteral("HA20300000")), // 编辑 > 复制
-          inStartMenu(
-              keys(QStringLiteral("6267"), QStringLiteral("开始菜单"), QStringLiteral("再按一次 Ctrl+C"))),
-          done(QStringLiteral("开始菜单"))}},
+        // The same key asked twice in a row: one press passes one step.
+        {QStringLiteral("在“资料”窗口中按 Backspace 键回到“我的文档”，再按一次 Backspace 键回到“桌面”。"),
+         {keys(QStringLiteral("6008"), QStringLiteral("资料窗口"), QStringLiteral("按 Backspace 键")),
+          keys(QStringLiteral("6008"), QStringLiteral("动作-我的文档窗口"),
+               QStringLiteral("再按一次 Backspace 键")),
+          done(QStringLiteral("动作-桌面窗口"))}},
         {QStringLiteral("按 Alt+F4 关闭“资料”窗口，再按 Alt+F4 关闭“音量控制”窗口。"),
          {altF4(QStringLiteral("资料窗口"), QStringLiteral("按 Alt+F4 关闭“资料”窗口")),
           altF4(QStringLiteral("动作-音量控制"), QStringLiteral("按 Alt+F4 关闭“音量控制”窗口")),

@@ -48,7 +48,9 @@ StepDef dblClickSpot(const QString& bg, const QString& pane, const QString& win,
 }
 
 // Windows: no chrome of their own ("00"), a folder window with menu bar, toolbar and task pane 1
-// ("A3"), one with menu bar and toolbar ("A1"), the desktop icons ("M0").
+// ("A3"), one with menu bar and toolbar ("A1"), the desktop icons ("M0"). The icons box covers the
+// whole desktop and leaves the hint the task bar only: one question uses it, with the icon nearest
+// the task bar; another clicks an icon on the desktop's picture, with the hint beside it.
 const QString NoChrome = QStringLiteral("00");
 const QString Folder = QStringLiteral("A3");
 const QString Toolbar = QStringLiteral("A1");
@@ -161,9 +163,9 @@ UnitDef unitHotspots(Scenes& s)
           clickSpot(QStringLiteral("热点-我的文档-文件夹"), Plain, Toolbar, QStringLiteral("14"),
                     QStringLiteral("单击工具栏上的“搜索”按钮")),
           done(QStringLiteral("热点-我的文档-搜索"))}},
-        {QStringLiteral("利用桌面上的“我的电脑”图标打开“我的电脑”，并选中 C 盘。"),
-         {dblClickSpot(desk, Plain, Icons, QStringLiteral("62"),
-                       QStringLiteral("双击桌面上的“我的电脑”图标")),
+        {QStringLiteral("通过「开始」菜单打开“我的电脑”，并选中 C 盘。"),
+         {clickSpot(desk, Plain, NoChrome, QStringLiteral("77"),
+                    QStringLiteral("单击“开始”按钮，再单击“我的电脑”")),
           clickSpot(myPc, MyPc, Toolbar, QStringLiteral("95"), QStringLiteral("单击“本地磁盘 (C:)”")),
           done(QStringLiteral("热点-我的电脑-C盘选中"))}},
         {QStringLiteral("打开“回收站”，然后用工具栏上的“向上”按钮回到桌面。"),
@@ -171,12 +173,13 @@ UnitDef unitHotspots(Scenes& s)
           clickSpot(QStringLiteral("热点-回收站"), Plain, Folder, QStringLiteral("13"),
                     QStringLiteral("单击工具栏上的“向上”按钮")),
           done(desk)}},
-        {QStringLiteral("选中桌面上的“我的文档”图标，然后打开它。"),
-         {clickSpot(desk, Plain, Icons, QStringLiteral("61"), QStringLiteral("单击桌面上的“我的文档”图标")),
-          // The icon shown selected; the desktop's icons box, which draws none selected, is gone.
+        {QStringLiteral("选中桌面上的“我的文档”图标，打开它，再单击工具栏上的“文件夹”按钮。"),
+         {click(desk, QStringLiteral("图标:我的文档"), QStringLiteral("单击桌面上的“我的文档”图标")),
           doubleClick(QStringLiteral("桌面-我的文档选中"), QStringLiteral("图标:我的文档"),
                       QStringLiteral("双击“我的文档”图标")),
-          done(myDocs)}},
+          clickSpot(myDocs, Plain, Folder, QStringLiteral("15"),
+                    QStringLiteral("单击工具栏上的“文件夹”按钮")),
+          done(QStringLiteral("热点-我的文档-文件夹"))}},
         {QStringLiteral("选中桌面上的“练习”文件夹，然后打开它。"), {select, open, done(myDocs)}},
         {QStringLiteral("在“我的文档”窗口中，利用任务窗格打开“控制面板”，进入“外观和主题”，再打开“显示”。"),
          {clickSpot(myDocs, Plain, Folder, QStringLiteral("33"),

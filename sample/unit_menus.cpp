@@ -58,22 +58,32 @@ void soundRecorder(Scenes& s)
     });
 }
 
-// The caption of the row a path ends on, as the candidate reads it in the menu.
+// The captions of the rows a path goes through, as the candidate reads them in the menus.
+QStringList pathCaptions(const MenuQuestion& m)
+{
+    const auto caption = [](const QString& id, int row) {
+        QString c = dropDownRows(id).value(row - 1);
+        c.remove(QStringLiteral(" >"));
+        return c;
+    };
+    const QString id = QString::fromLatin1(m.menuId);
+    QStringList out{caption(id, m.row1)};
+    if (m.row2) out << caption(id + QString::number(m.row1).rightJustified(2, u'0'), m.row2);
+    if (m.row3) out << caption(QStringLiteral("SS0") + QString::number(m.row2), m.row3);
+    return out;
+}
+
+// The caption of the row a path ends on.
 QString rowCaption(const MenuQuestion& m)
 {
-    QString id = QString::fromLatin1(m.menuId);
-    int row = m.row1;
-    if (m.row2) {
-        id += QString::number(m.row1).rightJustified(2, u'0');
-        row = m.row2;
-    }
-    if (m.row3) {
-        id = QStringLiteral("SS0") + QString::number(m.row2);
-        row = m.row3;
-    }
-    QString caption = dropDownRows(id).value(row - 1);
-    caption.remove(QStringLiteral(" >"));
-    return caption;
+    return pathCaptions(m).last();
+}
+
+// Each level of the drop-downs opens on a click: the hint names every row to click, in order.
+QString clicks(const QStringList& rows)
+{
+    if (rows.size() == 1) return QStringLiteral("在菜单中单击“%1”").arg(rows.first());
+    return QStringLiteral("依次单击“%1”").arg(rows.join(QStringLiteral("”“")));
 }
 
 } // namespace
@@ -132,10 +142,11 @@ UnitDef unitMenus(Scenes& s)
                                 : desk    ? QStringLiteral("M0")
                                           : QString(id.front()) + QStringLiteral("0");
         const QString caption = rowCaption(m);
-        const QString hint = startMenu
-                                 ? QStringLiteral("单击“开始”，指向“所有程序”，在菜单中单击“%1”").arg(caption)
-                             : desk ? QStringLiteral("右击桌面空白处，在菜单中单击“%1”").arg(caption)
-                                    : QStringLiteral("在菜单中单击“%1”").arg(caption);
+        const QStringList rows = pathCaptions(m);
+        const QString hint = startMenu ? QStringLiteral("单击“开始”，") +
+                                             clicks(QStringList{QStringLiteral("所有程序")} + rows)
+                             : desk ? QStringLiteral("右击桌面空白处，") + clicks(rows)
+                                    : clicks(rows);
         StepDef pick = menuPick(bg, winCode, QString(id), m.row1, m.row2, m.row3, hint);
         if (m.notepad) pick.at(col::PointSpec, notepadBar);
         StepDef shown = wait(QString::fromUtf8(m.after), QStringLiteral("已执行“%1”").arg(caption));

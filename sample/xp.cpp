@@ -190,20 +190,28 @@ void deskIcon(Canvas& c, const QRect& cell, const DeskItem& item, bool selected,
     if (selected) {
         p.fillRect(ic, QColor(0x31, 0x6A, 0xC5, 90));
     }
+    const QRect box = deskLabelBox(cell).adjusted(0, 0, 0, 12);
+    const QRect used = QFontMetrics(font(12)).boundingRect(
+        box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
     if (!editing) {
-        const QRect box = deskLabelBox(cell).adjusted(0, 0, 0, 12);
-        QFontMetrics fm(font(12));
-        const QRect used =
-            fm.boundingRect(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
         if (selected) {
-            p.fillRect(used.adjusted(-2, 0, 2, 1), MenuBlue);
+            // The selected label: the highlight and, round it, the dotted focus frame.
+            const QRect mark = used.adjusted(-2, 0, 2, 1);
+            p.fillRect(mark, MenuBlue);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(QColor(0xF0, 0xE8, 0x90), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(mark.adjusted(0, 0, -1, -1));
+            p.restore();
         } else {
             text(p, box.translated(1, 1), item.label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                  QColor(0, 0, 0, 200));
         }
         text(p, box, item.label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, Qt::white);
     }
-    c.mark(QStringLiteral("图标:") + item.label, cell);
+    // The icon is the picture with its label.
+    c.mark(QStringLiteral("图标:") + item.label, cell.united(used.adjusted(-2, 0, 2, 1)));
     c.mark(QStringLiteral("名称:") + item.label, deskLabelBox(cell));
 }
 
@@ -221,12 +229,15 @@ void desktop(Canvas& c, const Desk& d)
         {d.recycleFull ? Icon::RecycleBinFull : Icon::RecycleBin, QStringLiteral("回收站")},
         {Icon::IE, QStringLiteral("Internet Explorer")}};
     int n = 0;
+    int iconsRight = 0;
     for (const DeskItem& item : standard + d.extra) {
         deskIcon(c, deskCell(n), item, d.selected.contains(item.label), item.label == d.editing);
+        iconsRight = std::max(iconsRight, c.items().value(QStringLiteral("图标:") + item.label).right());
         ++n;
     }
-    // A bare place of the desktop, away from the icons and the question panel.
-    c.mark(QStringLiteral("桌面:空白"), QRect(300, 150, 120, 100).intersected(area));
+    // The bare desktop: all of it right of the icons' columns, down to the task bar.
+    c.mark(QStringLiteral("桌面:空白"),
+           QRect(iconsRight + 4, 0, area.width() - iconsRight - 4, area.height()));
     taskbar(c, d.taskbar);
 }
 
@@ -329,7 +340,10 @@ void taskbar(Canvas& c, const Taskbar& t)
     icon(p, QRectF(tray.left() + 8, tray.center().y() - 8, 16, 16), Icon::Volume);
     text(p, tray.adjusted(30, 0, -6, 0), QStringLiteral("10:30"), Qt::AlignRight | Qt::AlignVCenter,
          Qt::white);
-    c.mark(QStringLiteral("任务栏:空白"), QRect(x + 8, top + 4, std::max(20, 440 - x), bar.height() - 8));
+    // The bare task bar: from its last button to the notification area.
+    const int gripRoom = t.locked ? 0 : 8;
+    c.mark(QStringLiteral("任务栏:空白"),
+           QRect(x + 2, top + 2, tray.left() - gripRoom - x - 6, bar.height() - 3));
 }
 
 // ----- windows ------------------------------------------------------------------------------------
@@ -1025,7 +1039,9 @@ void myComputer(Canvas& c, QPoint at, int selected)
 
 QRect tileBox(const QRect& area, int n)
 {
-    return {area.left() + 12 + (n % 3) * 186, area.top() + 12 + (n / 3) * 58, 176, 50};
+    // As many columns as the area holds whole, so no tile runs past the window's edge.
+    const int columns = std::clamp((area.width() - 12) / 186, 1, 3);
+    return {area.left() + 12 + (n % columns) * 186, area.top() + 12 + (n / columns) * 58, 176, 50};
 }
 
 QRect tileLabel(const QRect& area, int n)

@@ -28,6 +28,36 @@ QString numberedFile(const QString& folder, const QString& stem, int number, con
     return joinPath(folder, stem + twoDigits(number) + ext);
 }
 
+QString ksdataFolder(const QString& programFolder)
+{
+    return joinPath(programFolder, QStringLiteral("ksdata"));
+}
+
+QString unitProgressFile(const QString& ksdata)
+{
+    return numberedFile(ksdata, QStringLiteral("2888"), 93, QStringLiteral(".rar"));
+}
+
+QString unitStatesFile(const QString& ksdata, int unit)
+{
+    return numberedFile(ksdata, QStringLiteral("2088"), unit, QStringLiteral(".rar"));
+}
+
+QString examStatesFile(const QString& ksdata, int set)
+{
+    return numberedFile(ksdata, QStringLiteral("2188"), set, QStringLiteral(".rar"));
+}
+
+QString wrongListFile(const QString& ksdata, int set)
+{
+    return numberedFile(ksdata, QStringLiteral("1824"), set, QStringLiteral(".rar"));
+}
+
+QString examHistoryFile(const QString& ksdata)
+{
+    return numberedFile(ksdata, QStringLiteral("2888"), 92, QStringLiteral(".rar"));
+}
+
 QString bankFile(const QString& dataPath, int number, const QString& dataExt)
 {
     return numberedFile(dataPath, QStringLiteral("2888"), number, dataExt);

@@ -25,6 +25,16 @@ QString joinPath(const QString& folder, const QString& name);
 // folder & stem & twoDigits(number) & ext: "2888" for bank files, "1824" for wrong-answer lists …
 QString numberedFile(const QString& folder, const QString& stem, int number, const QString& ext);
 
+// The progress files of a candidate, in the folder "ksdata" of the program folder: the unit
+// completion ("288893.rar"), each unit's and exam set's question states ("2088" and "2188" & NN),
+// each exam set's wrong-answer list ("1824" & NN) and the exam history ("288892.rar").
+QString ksdataFolder(const QString& programFolder);
+QString unitProgressFile(const QString& ksdata);
+QString unitStatesFile(const QString& ksdata, int unit);
+QString examStatesFile(const QString& ksdata, int set);
+QString wrongListFile(const QString& ksdata, int set);
+QString examHistoryFile(const QString& ksdata);
+
 // A question-bank file: dataPath & "2888" & twoDigits(number) & dataExt (the bank's numbers:
 // 0-19 step files, 20-39 unit step files, 50-89 question lists, 90 answer texts, 92 start flag ...).
 QString bankFile(const QString& dataPath, int number, const QString& dataExt = defaultDataExt());

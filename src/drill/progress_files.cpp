@@ -12,11 +12,6 @@ namespace drill {
 
 namespace {
 
-QString progressFile(const QString& stem, int number)
-{
-    return common::numberedFile(ksdataFolder(), stem, number, QStringLiteral(".rar"));
-}
-
 // Rewrites a progress file read just before (its status says whether it may be overwritten).
 Outcome rewrite(const QString& path, common::TextStatus readStatus, const QStringList& lines,
                 common::TextEnding ending)
@@ -39,32 +34,32 @@ Outcome rewrite(const QString& path, common::TextStatus readStatus, const QStrin
 
 QString ksdataFolder()
 {
-    return common::joinPath(platform::app::path(), QStringLiteral("ksdata"));
+    return common::ksdataFolder(platform::app::path());
 }
 
 QString unitProgressPath()
 {
-    return progressFile(QStringLiteral("2888"), 93);
+    return common::unitProgressFile(ksdataFolder());
 }
 
 QString unitStatesPath(int unit)
 {
-    return progressFile(QStringLiteral("2088"), unit);
+    return common::unitStatesFile(ksdataFolder(), unit);
 }
 
 QString examStatesPath(int set)
 {
-    return progressFile(QStringLiteral("2188"), set);
+    return common::examStatesFile(ksdataFolder(), set);
 }
 
 QString wrongListPath(int set)
 {
-    return progressFile(QStringLiteral("1824"), set);
+    return common::wrongListFile(ksdataFolder(), set);
 }
 
 QString examHistoryPath()
 {
-    return progressFile(QStringLiteral("2888"), 92);
+    return common::examHistoryFile(ksdataFolder());
 }
 
 Outcome ensureKsdata()

@@ -33,6 +33,27 @@ TEST(Naming, BankFiles)
     EXPECT_EQ(defaultDataExt(), ".rar");
 }
 
+TEST(Naming, ProgressFiles)
+{
+    EXPECT_EQ(ksdataFolder("/p"), "/p/ksdata");
+    EXPECT_EQ(unitProgressFile("/p/ksdata"), "/p/ksdata/288893.rar");
+    EXPECT_EQ(examHistoryFile("/p/ksdata"), "/p/ksdata/288892.rar");
+    const struct {
+        int n;
+        const char *unit, *exam, *wrong;
+    } cases[] = {
+        {0, "/k/208800.rar", "/k/218800.rar", "/k/182400.rar"},
+        {6, "/k/208806.rar", "/k/218806.rar", "/k/182406.rar"},
+        {12, "/k/208812.rar", "/k/218812.rar", "/k/182412.rar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(unitStatesFile("/k", c.n), QString::fromLatin1(c.unit));
+        EXPECT_EQ(examStatesFile("/k", c.n), QString::fromLatin1(c.exam));
+        EXPECT_EQ(wrongListFile("/k", c.n), QString::fromLatin1(c.wrong));
+    }
+}
+
 TEST(Naming, DrillPaths)
 {
     struct Case {

@@ -10,9 +10,12 @@
 #include "sample/generator.h"
 #include "sample/info_pages.h"
 #include "sample/layout.h"
+#include "sample/menu_pictures.h"
 #include "sample/model.h"
 #include "sample/ver_packing.h"
 #include "sample/xp.h"
+#include "steps/menu_tables.h"
+#include "steps/step.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,9 @@ TEST(SampleBankBuilder, RefusesFaultyTables)
          "edit field"},
         {"overlay in the picture box slot", [](Fixture& f) { f.question()[1].overlays[0].slot = 6; },
          "slot 6"},
+        {"drop point wider than its field",
+         [](Fixture& f) { f.question()[0].number(common::col::PointSpec, 5, 123456); },
+         "does not fit 5 columns"},
         {"picture defined twice",
          [](Fixture& f) { f.module.scenes.screen(QStringLiteral("底图"), [](sample::Canvas&) {}); },
          "defined twice"},
@@ -403,7 +409,9 @@ TEST(SampleScenes, HintsLeaveTheControlsOfTheirStepInSight)
                 // The desktop's hint: bold 11-point 宋体, 15 pixels a character, and its margins.
                 const QRect hint(x, y, int(s.hint.size()) * 15 + 12, 22);
                 QList<std::pair<QString, QRect>> named;
-                if (!s.target.isEmpty()) named.append({s.target, rect(rec, common::col::MainRect)});
+                // A bare place may take the hint: it is blank.
+                if (!s.target.isEmpty() && s.target.section(u':', 1) != QStringLiteral("空白"))
+                    named.append({s.target, rect(rec, common::col::MainRect)});
                 if (!s.aux.isEmpty()) named.append({s.aux, rect(rec, common::col::AuxRect)});
                 if (!s.edit.isEmpty()) named.append({s.edit, rect(rec, common::col::EditRect)});
                 const std::optional<Shown> seen = shown(module.scenes, s);
@@ -432,6 +440,213 @@ TEST(SampleScenes, HintsLeaveTheControlsOfTheirStepInSight)
         }
     }
     EXPECT_GT(checked, 200);
+}
+
+// What lies under a hint: drawn text is detail, a plain area, a gradient, a line across it, a
+// vertical edge and the corner of a window are not.
+TEST(SampleScenes, DetailUnderAHintIsTextNotAnEdge)
+{
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(QColor(0xEC, 0xE9, 0xD8));
+    QPainter p(&img);
+    p.fillRect(QRect(100, 0, 100, 30), QColor(0x00, 0x54, 0xE3)); // a title bar's corner
+    p.setPen(Qt::black);
+    p.drawLine(0, 45, 99, 45);                                    // a separator
+    p.setFont(sample::xp::font(12));
+    p.drawText(QRect(110, 35, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("今天天气"));
+    p.end();
+    const sample::DetailMap map(img);
+    const struct {
+        QRect box;
+        bool busy;
+    } cases[] = {
+        {{10, 5, 80, 20}, false},   // plain
+        {{10, 35, 80, 20}, false},  // the separator across
+        {{60, 5, 80, 20}, false},   // the title bar's edge down
+        {{60, 20, 45, 30}, false},  // its corner and the separator's end
+        {{105, 35, 60, 20}, true},  // the text
+        {{150, 35, 40, 20}, true},  // a character or two of it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.busy(c.box), c.busy) << c.box.x() << "," << c.box.y();
+}
+
+namespace {
+
+// The gap in pixels between two rectangles (0 when they touch or overlap).
+int gap(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, a.left() - b.right(), b.left() - a.right()});
+    const int dy = std::max({0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::max(dx, dy);
+}
+
+} // namespace
+
+// A hint stands where the candidate reads it without losing anything of the scene: on a plain part
+// of its pictures (no text, icon or control under it: the text just typed, a dialog's description
+// or labels, a document's text, a highlighted menu row), and beside what the step asks for, no
+// further than 160 pixels from the target, the edit field or the hot-spot it names.
+TEST(SampleScenes, HintsStandOnAPlainPlaceBesideTheirTarget)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    QString error;
+    const std::optional<sample::BankFiles> bank = sample::buildBank(module, &error);
+    ASSERT_TRUE(bank.has_value()) << error.toStdString();
+    const auto rect = [](const QString& rec, int col) {
+        const auto n = [&](int c, int w) { return common::fieldNumber(rec, c, w).value_or(0) / 15; };
+        return QRect(n(col, 5), n(col + 6, 4), n(col + 10, 5), n(col + 15, 5));
+    };
+    int checked = 0, near = 0;
+    for (int u = 0; u < module.units.size(); ++u) {
+        int line = 0;
+        for (int qi = 0; qi < module.units[u].questions.size(); ++qi) {
+            const sample::QuestionDef& q = module.units[u].questions[qi];
+            for (int k = 0; k < q.steps.size(); ++k) {
+                const sample::StepDef& s = q.steps[k];
+                const QString rec = bank->unitSteps[u][line++];
+                if (s.hint.isEmpty()) continue;
+                SCOPED_TRACE(QStringLiteral("第%1单元 Q%2 step %3: %4")
+                                 .arg(u + 1)
+                                 .arg(qi + 1)
+                                 .arg(k + 1)
+                                 .arg(s.hint)
+                                 .toStdString());
+                const QString code = common::field(rec, common::col::Action, 4);
+                const QString shownHint = std::max(
+                    steps::typedTextHint(code, s.hint, false), steps::typedTextHint(code, s.hint, true),
+                    [](const QString& a, const QString& b) { return a.size() < b.size(); });
+                const int x = common::fieldNumber(rec, common::col::HintPos, 5).value_or(0) / 15;
+                const int y = common::fieldNumber(rec, common::col::HintPos + 5, 5).value_or(0) / 15;
+                const QRect hint(x, y, int(shownHint.size()) * 15 + 12, 22);
+                const std::optional<Shown> seen = shown(module.scenes, s);
+                ASSERT_TRUE(seen.has_value());
+                EXPECT_FALSE(sample::DetailMap(seen->image).busy(hint));
+                ++checked;
+
+                std::optional<QRect> target;
+                if (!s.target.isEmpty())
+                    target = rect(rec, common::col::MainRect);
+                else if (!s.edit.isEmpty())
+                    target = rect(rec, common::col::EditRect);
+                else
+                    target = sample::hotSpotOnScreen(rec);
+                // Where the area boxes and the menus a step opens leave no room nearer, the hint
+                // stands beyond them: on the task bar beside the desktop's icons box, beside the
+                // boxes of a Control Panel page or My Computer, on the title bar above a window's
+                // menu bar, above the Start menu whose All Programs opens.
+                const bool startMenuPath =
+                    common::field(rec, common::col::TargetC, 3) == QStringLiteral("H84");
+                const QString pane = common::field(rec, common::col::PaneCode, 1);
+                // The open Start menu and its cascades leave room only beside them.
+                const bool startMenuOpen =
+                    std::any_of(seen->items.keyBegin(), seen->items.keyEnd(),
+                                [](const QString& k) { return k.startsWith(QStringLiteral("开始:")); });
+                if (!target || common::field(rec, common::col::WinCode, 1) == QStringLiteral("M") ||
+                    pane == QStringLiteral("N") || pane == QStringLiteral("P") ||
+                    hint.bottom() < int(menus::MenuBarTop) / 15 || startMenuPath || startMenuOpen)
+                    continue;
+                EXPECT_LE(gap(hint, *target), 160);
+                ++near;
+            }
+        }
+    }
+    EXPECT_GT(checked, 250);
+    EXPECT_GT(near, 150);
+}
+
+// A hint says how its step works: every level of a drop-down opens on a click, so a menu path's hint
+// names every row it goes through and asks to click each ("指向" would have the candidate wait on a
+// row that opens nothing); a dragged window is judged by its top-left corner, which its hint names.
+TEST(SampleScenes, HintsSayHowTheirStepWorks)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    int paths = 0, drags = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (const sample::StepDef& s : q.steps) {
+                SCOPED_TRACE(s.hint.toStdString());
+                if (s.action == QStringLiteral("7000") && s.menuPath.size() == 10) {
+                    const QString id = s.menuPath.mid(1, 2);
+                    const int row1 = s.menuPath.mid(3, 2).toInt(), row2 = s.menuPath.mid(5, 2).toInt(),
+                              row3 = s.menuPath.mid(7, 2).toInt();
+                    if (row1 == 0) continue;
+                    QStringList rows{sample::dropDownRows(id).value(row1 - 1)};
+                    if (row2) rows << sample::dropDownRows(menus::secondLevelKey(id, row1)).value(row2 - 1);
+                    if (row3) rows << sample::dropDownRows(QStringLiteral("SS0%1").arg(row2)).value(row3 - 1);
+                    for (QString row : rows)
+                        EXPECT_TRUE(s.hint.contains(row.remove(QStringLiteral(" >")))) << row.toStdString();
+                    EXPECT_FALSE(s.hint.contains(QStringLiteral("指向")));
+                    ++paths;
+                }
+                const int code = s.action.toInt();
+                if (code >= 8006 && code <= 8009) {
+                    EXPECT_TRUE(s.hint.contains(QStringLiteral("左上角")));
+                    ++drags;
+                }
+            }
+        }
+    }
+    EXPECT_GE(paths, 10);
+    EXPECT_EQ(drags, 4);
+}
+
+// Each step asks for something new: no step asks again for the very action of the step before it on
+// the very same pictures (a second Ctrl+C in the same Start menu does nothing a candidate could
+// tell from the first).
+TEST(SampleScenes, NoStepRepeatsTheStepBeforeIt)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    const auto pictures = [](const sample::StepDef& s) {
+        QStringList out{s.background};
+        for (const sample::OverlayDef& o : s.overlays)
+            out << QStringLiteral("%1@%2,%3").arg(o.scene).arg(o.at.x()).arg(o.at.y());
+        return out;
+    };
+    int repeatedKeys = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (int k = 1; k < q.steps.size(); ++k) {
+                const sample::StepDef &a = q.steps[k - 1], &b = q.steps[k];
+                if (a.action != b.action || a.target != b.target) continue;
+                if (a.action.startsWith(u'6')) ++repeatedKeys;
+                EXPECT_NE(pictures(a), pictures(b)) << q.text.toStdString() << " step " << k + 1;
+            }
+        }
+    }
+    // A key asked twice in a row, each time on what the first press showed.
+    EXPECT_GE(repeatedKeys, 2);
+}
+
+// Paint's tool box shows each tool's glyph on its button: dark strokes inside every button's face.
+TEST(SampleScenes, PaintsToolBoxShowsItsTools)
+{
+    QHash<QString, QRect> items;
+    const std::optional<QImage> paint =
+        drawScene(sample::sampleModule().scenes, QStringLiteral("画图"), &items);
+    ASSERT_TRUE(paint.has_value());
+    int tools = 0;
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (!it.key().startsWith(QStringLiteral("工具:"))) continue;
+        ++tools;
+        const QRect face = it.value().adjusted(3, 3, -3, -3);
+        int dark = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                dark += qGray(paint->pixel(x, y)) < 110;
+        EXPECT_GE(dark, 6) << it.key().toStdString();
+    }
+    EXPECT_EQ(tools, 16);
+}
+
+// Files shown as tiles stay inside the area that shows them, however narrow its window.
+TEST(SampleScenes, TilesStayInsideTheirArea)
+{
+    for (const int width : {190, 380, 436, 543, 596, 780}) {
+        const QRect area(100, 50, width, 600);
+        for (int n = 0; n < 9; ++n)
+            EXPECT_TRUE(area.contains(sample::xp::tileBox(area, n))) << width << " " << n;
+    }
 }
 
 // Internet Explorer's icon keeps its "e" where it stands on blue: a highlighted Start-menu row, a
@@ -583,11 +798,12 @@ TEST(SampleScenes, AWindowLetGoInsideItsDropFramePasses)
                 for (const sample::OverlayDef& o : s.overlays)
                     if (o.slot == 5) window = module.scenes.find(o.scene)->size;
                 ASSERT_TRUE(window.isValid());
-                QString point;
-                for (const auto& [column, text] : s.columns)
-                    if (column == common::col::PointSpec) point = text;
-                ASSERT_EQ(point.size(), 10);
-                const int x = point.left(5).toInt(), y = point.mid(5).toInt();
+                int x = -1, y = -1;
+                for (const sample::StepDef::Number& n : s.numbers) {
+                    if (n.column == common::col::PointSpec && n.width == 5) x = n.value;
+                    if (n.column == common::col::PointSpec + 5 && n.width == 5) y = n.value;
+                }
+                ASSERT_TRUE(x >= 0 && y >= 0);
                 EXPECT_TRUE(frame.contains(x / Tpp, y / Tpp)) << x << "," << y;
                 const bool leftOf = code == 8006 || code == 8008, below = code == 8006 || code == 8007;
                 int refused = 0;

@@ -297,7 +297,13 @@ TEST_F(SampleInstallation, TargetsLieOnTheDesktopClearOfTheQuestionPanel)
             const QRect r = rectAt(rec, MainRect);
             EXPECT_FALSE(r.isEmpty()) << main.toStdString();
             EXPECT_TRUE(Desktop.contains(r)) << main.toStdString();
-            EXPECT_FALSE(r.intersects(PanelCorner)) << main.toStdString();
+            // A bare place ("空白处": the desktop, a window's list, the task bar) is all of it: the
+            // panel lies over a corner of it, its middle stays clear.
+            const int hint = number(rec, HintLine, 3);
+            if (hint > 0 && answers.value(hint - 1).mid(3).contains(QStringLiteral("空白处")))
+                EXPECT_FALSE(PanelCorner.contains(r.center())) << main.toStdString();
+            else
+                EXPECT_FALSE(r.intersects(PanelCorner)) << main.toStdString();
         }
         if (!allZeros(common::field(rec, AuxRect + 10, 10))) {
             const QRect r = rectAt(rec, AuxRect);

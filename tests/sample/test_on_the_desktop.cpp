@@ -104,6 +104,86 @@ TEST_F(SampleOnTheDesktop, TypingWhatThePromptSaysSolvesEveryTypingStep)
     EXPECT_GE(typed, 15);
 }
 
+// ---- A blank area is blank everywhere ---------------------------------------------------------------
+
+// Counts the pop-up menus a right click opens, and closes each without a pick.
+class PopupCount final : public platform::PopupService {
+public:
+    PopupCount()
+        : previous(platform::installedPopupService())
+    {
+        platform::setPopupService(this);
+    }
+    ~PopupCount() override { platform::setPopupService(previous); }
+    platform::Menu* pick(platform::Menu&, QPoint, bool) override
+    {
+        ++shown;
+        return nullptr;
+    }
+    int shown = 0;
+
+private:
+    platform::PopupService* previous;
+};
+
+// A step that asks for a right click on a blank area takes it wherever a candidate would call the
+// area blank: the desktop's sky and hill right of the icons (the sky far right, and just beside
+// where a small box once lay), a window's empty list area, the task bar between its buttons and the
+// clock. A right click on an icon is not the blank area.
+TEST_F(SampleOnTheDesktop, ABlankAreaTakesARightClickAnywhereItIsBlank)
+{
+    struct Area {
+        const char* words;
+        QList<QPoint> blank; // pixels
+        QList<QPoint> not_;
+    };
+    const Area areas[] = {
+        {"桌面空白处", {{700, 300}, {432, 200}, {250, 500}, {300, 60}}, {{39, 110}, {39, 30}}},
+        {"窗口空白处", {{300, 450}, {450, 300}}, {{260, 130}}},
+        {"任务栏空白处", {{420, 583}, {300, 583}}, {}},
+    };
+    int steps = 0;
+    QStringList refused;
+    forEachSampleUnit(prog.path(), [&](int unit) {
+        auto& d = common::drill();
+        FrmMain& f = desk();
+        for (int q = 1; q <= d.tmCount; ++q) {
+            const QStringList records = recordsOf(q);
+            for (int k = 1; k <= records.size(); ++k) {
+                const steps::Step s(records[k - 1]);
+                if (s.kind() != ActionKind::RightClick && s.kind() != ActionKind::PopupPick) continue;
+                const QString hint = common::readTextEntryNamed(d.txtPath, s.field(common::col::HintLine, 3))
+                                         .line.value_or(QString());
+                const auto area = std::find_if(std::begin(areas), std::end(areas), [&](const Area& a) {
+                    return hint.contains(QString::fromUtf8(a.words));
+                });
+                if (area == std::end(areas)) continue;
+                ++steps;
+                const auto accepted = [&](QPoint at) {
+                    choose(q);
+                    rendered();
+                    d.dqStep = k;
+                    f.setData();
+                    PopupCount popups;
+                    testkit::rightClick(f, at.x() * 15, at.y() * 15);
+                    time.advance(100);
+                    return popups.shown > 0 || d.dqStep != k;
+                };
+                for (const QPoint& at : area->blank)
+                    if (!accepted(at))
+                        refused << where(unit, q, k, hint) +
+                                       QStringLiteral(" refuses (%1, %2)").arg(at.x()).arg(at.y());
+                for (const QPoint& at : area->not_)
+                    if (accepted(at))
+                        refused << where(unit, q, k, hint) +
+                                       QStringLiteral(" takes (%1, %2)").arg(at.x()).arg(at.y());
+            }
+        }
+    });
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
+    EXPECT_GE(steps, 8);
+}
+
 // ---- Every step shows what it did ---------------------------------------------------------------
 
 // The name of what a step asks for, as the allow-list below names actions: "8888" for an automatic
