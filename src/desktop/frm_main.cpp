@@ -64,6 +64,8 @@ void hotSpot(Label& l)
 FrmMain::FrmMain()
     : Form(QStringLiteral("FrmMain"))
 {
+    // The desktop is the candidate's screen: its menus open inside it, as a screen's do.
+    setPopupsInside(true);
     ImgTable.setContainer(&PicTable);
     ShapeTable.setContainer(&PicTable);
     ImgMenu.setContainer(&PicMenu);

@@ -716,15 +716,21 @@ void Form::beginMoveByPointer(std::function<void()> done)
 
 void Form::PopupMenu(Menu& menu, int flags)
 {
-    Menu* picked = popupService().pick(menu, mouseTrack().lastGlobal, flags & vbPopupMenuRightAlign);
-    if (picked && picked->Enabled() && picked->onClick) picked->onClick();
+    showPopup(menu, flags, mouseTrack().lastGlobal);
 }
 
 void Form::PopupMenu(Menu& menu, int flags, double x, double y)
 {
     QPoint at(toPixelsX(x), toPixelsY(y));
     if (window_) at = window_->mapToGlobal(at);
-    Menu* picked = popupService().pick(menu, at, flags & vbPopupMenuRightAlign);
+    showPopup(menu, flags, at);
+}
+
+void Form::showPopup(Menu& menu, int flags, QPoint globalPx)
+{
+    QRect bounds;
+    if (popupsInside_ && window_) bounds = QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+    Menu* picked = popupService().pickWithin(menu, globalPx, flags & vbPopupMenuRightAlign, bounds);
     if (picked && picked->Enabled() && picked->onClick) picked->onClick();
 }
 

@@ -113,6 +113,9 @@ public:
     // picked item's Click before returning.
     void PopupMenu(Menu& menu, int flags = 0);
     void PopupMenu(Menu& menu, int flags, double x, double y);
+    // A form that stands for a whole screen keeps its pop-ups and their sub-menus inside it,
+    // opening them leftwards or upwards at its edges.
+    void setPopupsInside(bool on) { popupsInside_ = on; }
 
     // Events.
     MouseHandler onMouseDown, onMouseUp, onMouseMove;
@@ -152,6 +155,7 @@ private:
     void quitModal();
     void keepTopmostAbove();
     void showMaximised();
+    void showPopup(Menu& menu, int flags, QPoint globalPx);
 
     QString name_;
     bool loaded_ = false;
@@ -173,6 +177,7 @@ private:
     Picture mouseIcon_;
     bool centred_ = false;
     bool stayOnTop_ = false;
+    bool popupsInside_ = false;
     bool showInTaskbar_ = true;
     std::vector<Control*> allControls_;
     std::vector<Timer*> timers_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
@@ -215,13 +216,52 @@ void fillPopup(QMenu& into, Menu& menu)
 
 namespace {
 
+// Keeps every sub-menu of a pop-up inside the bounds: Qt places a sub-menu inside the screen, and
+// this moves it, as it is shown, to where it lies inside the bounds instead.
+class SubmenusInside final : public QObject {
+public:
+    explicit SubmenusInside(const QRect& bounds)
+        : bounds_(bounds)
+    {}
+    void watch(QMenu& menu)
+    {
+        for (QAction* a : menu.actions())
+            if (QMenu* sub = a->menu()) {
+                sub->installEventFilter(this);
+                watch(*sub);
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* sub = qobject_cast<QMenu*>(watched);
+        auto* parent = sub ? qobject_cast<QMenu*>(sub->parentWidget()) : nullptr;
+        if (event->type() == QEvent::Show && parent)
+            sub->move(submenuPlace(sub->geometry(), parent->geometry(), bounds_));
+        return false;
+    }
+
+private:
+    QRect bounds_;
+};
+
 class RealPopup final : public PopupService {
 public:
     Menu* pick(Menu& menu, QPoint globalPx, bool rightAlign) override
     {
+        return pickWithin(menu, globalPx, rightAlign, QRect());
+    }
+    Menu* pickWithin(Menu& menu, QPoint globalPx, bool rightAlign, const QRect& bounds) override
+    {
         QMenu popup;
         fillPopup(popup, menu);
         if (rightAlign) globalPx.rx() -= popup.sizeHint().width();
+        SubmenusInside inside(bounds);
+        if (!bounds.isEmpty()) {
+            globalPx = popupPlace(popup.sizeHint(), globalPx, bounds);
+            inside.watch(popup);
+        }
         QAction* chosen = popup.exec(globalPx);
         if (!chosen) return nullptr;
         return static_cast<Menu*>(chosen->data().value<void*>());
@@ -231,6 +271,27 @@ public:
 PopupService* g_popup = nullptr;
 
 } // namespace
+
+QPoint popupPlace(QSize size, QPoint at, const QRect& bounds)
+{
+    QPoint place = at;
+    if (at.x() + size.width() > bounds.right() + 1) place.rx() = at.x() - size.width();
+    if (at.y() + size.height() > bounds.bottom() + 1) place.ry() = at.y() - size.height();
+    return {std::max(place.x(), bounds.left()), std::max(place.y(), bounds.top())};
+}
+
+QPoint submenuPlace(const QRect& placed, const QRect& parentMenu, const QRect& bounds)
+{
+    QPoint place = placed.topLeft();
+    if (placed.right() > bounds.right()) {
+        // Beside the parent on the right, as far as it reaches; on the left when it does not fit.
+        const int right = parentMenu.right() + 1;
+        place.rx() =
+            right + placed.width() <= bounds.right() + 1 ? right : parentMenu.left() - placed.width();
+    }
+    if (placed.bottom() > bounds.bottom()) place.ry() = bounds.bottom() + 1 - placed.height();
+    return {std::max(place.x(), bounds.left()), std::max(place.y(), bounds.top())};
+}
 
 void setPopupService(PopupService* s)
 {

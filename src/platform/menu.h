@@ -1,6 +1,8 @@
 #pragma once
 // Pop-up menus: items with captions and cascades, some loaded at run time.
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <map>
@@ -86,7 +88,21 @@ public:
     // Shows the visible items of menu at the global pixel position (right-aligned to it when
     // rightAlign) and returns the picked item or nullptr.
     virtual Menu* pick(Menu& menu, QPoint globalPx, bool rightAlign) = 0;
+    // The same, kept inside `bounds` (global pixels) as a screen keeps its menus inside it; an
+    // empty rectangle is the screen's own. A script picks as it would anywhere.
+    virtual Menu* pickWithin(Menu& menu, QPoint globalPx, bool rightAlign, const QRect& bounds)
+    {
+        (void)bounds;
+        return pick(menu, globalPx, rightAlign);
+    }
 };
+// Where a pop-up of `size` opened at `at` lies inside `bounds`: to the right of and below the
+// point where it fits, else to its left or above it (its corner at the point), never past the
+// bounds' left or top edge.
+QPoint popupPlace(QSize size, QPoint at, const QRect& bounds);
+// Where a sub-menu Qt placed at `placed` lies inside `bounds`: beside its parent menu on the right
+// where it fits, else on the left; moved up until its bottom is inside.
+QPoint submenuPlace(const QRect& placed, const QRect& parentMenu, const QRect& bounds);
 void setPopupService(PopupService* s); // nullptr returns to the real pop-up
 // The real pop-up's content: the shown items of menu, cascades as sub-menus.
 void fillPopup(QMenu& into, Menu& menu);

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -667,6 +668,71 @@ TEST_F(Runtime, ALeadingSeparatorOfTheRealPopupIsALineApartFromTheBorder)
         EXPECT_TRUE(plain(r.bottom())) << "the line touches what lies below it";
     }
     shown.close();
+}
+
+// A form that stands for the candidate's screen keeps its pop-ups inside it, as a screen does:
+// a menu opened at its edge opens leftwards and upwards from the point.
+TEST(PopupPlace, InsideTheBoundsAsAScreenKeepsItsMenus)
+{
+    const QRect bounds(100, 50, 800, 600); // right edge 899, bottom 649
+    const QSize menu(140, 180);
+    struct Case {
+        const char* what;
+        QPoint at, expected;
+    } const cases[] = {
+        {"room to the right and below", {300, 200}, {300, 200}},
+        {"just fits", {760, 470}, {760, 470}},
+        {"past the right edge: leftwards", {800, 200}, {660, 200}},
+        {"past the bottom: upwards", {300, 600}, {300, 420}},
+        {"past both", {880, 640}, {740, 460}},
+        {"no room either way: at the left edge", {150, 100}, {150, 100}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(popupPlace(menu, c.at, bounds), c.expected) << c.what;
+
+    const QRect parent(700, 300, 140, 180);
+    struct SubCase {
+        const char* what;
+        QRect placed;
+        QPoint expected;
+    } const subs[] = {
+        {"inside: left where Qt put it", {837, 320, 50, 100}, {837, 320}},
+        {"past the right edge: on the parent's left", {837, 320, 150, 100}, {550, 320}},
+        {"past the bottom: moved up", {837, 600, 50, 100}, {837, 550}},
+    };
+    for (const SubCase& c : subs)
+        EXPECT_EQ(submenuPlace(c.placed, parent, bounds), c.expected) << c.what;
+}
+
+TEST_F(Runtime, ARealPopupAndItsSubmenuStayInsideTheFormThatHoldsThem)
+{
+    TestForm& f = shown();
+    f.setPopupsInside(true);
+    QWidget* w = f.hostWidget();
+    const QRect bounds(w->mapToGlobal(QPoint(0, 0)), w->size());
+    platform::PopupService* scripted = platform::installedPopupService();
+    platform::setPopupService(nullptr); // the real pop-up
+    QRect top, sub;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        top = menu->geometry();
+        // Open "新建"'s sub-menu as the keyboard does.
+        menu->setActiveAction(menu->actions().at(0));
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(menu, &right);
+        QTimer::singleShot(0, [&, menu] {
+            if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()); open != menu)
+                sub = open->geometry();
+            menu->close();
+        });
+    });
+    f.PopupMenu(f.mnuPop, 0, f.ScaleWidth() - 30, f.ScaleHeight() - 30);
+    platform::setPopupService(scripted);
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_TRUE(bounds.contains(top)) << "menu at " << top.x() << "," << top.y();
+    ASSERT_FALSE(sub.isEmpty()) << "the sub-menu did not open";
+    EXPECT_TRUE(bounds.contains(sub)) << "sub-menu at " << sub.x() << "," << sub.y();
 }
 
 TEST_F(Runtime, PopupMenuRunsThePickedItemBeforeReturning)
