@@ -293,6 +293,17 @@ protected:
     QString picture; // a step picture of the sample
 };
 
+// A question of `steps` records that starts with `first`: pauses after it, so every jump lands on
+// a step, and the terminal record last.
+QList<StepRecord> question(const StepRecord& first, int steps)
+{
+    QList<StepRecord> q{first};
+    while (q.size() < steps - 1)
+        q << desktoptest::step(QStringLiteral("0000"));
+    q << desktoptest::terminal();
+    return q;
+}
+
 // The table: each action code with each variant of its targets, key alternatives and target slots.
 QList<StepRecord> generatedRecords(const QString& popupCode, const QString& picture)
 {
@@ -398,11 +409,7 @@ TEST_F(GeneratedAcceptance, EveryWayTheRuleListsCompletesTheStepAndNothingElseDo
     for (int first = 0; first < records.size(); first += PerBank) {
         QList<QList<StepRecord>> questions;
         for (int i = first; i < std::min<int>(first + PerBank, records.size()); ++i) {
-            QList<StepRecord> q{records[i]};
-            while (q.size() < Steps - 1)
-                q << desktoptest::step(QStringLiteral("0000"));
-            q << desktoptest::terminal();
-            questions << q;
+            questions << question(records[i], Steps);
         }
         writeBank(questions);
         steps::stepFile().forget();
@@ -459,11 +466,7 @@ TEST_F(GeneratedAcceptance, TheMenusAcceptExactlyThePicksTheStepStates)
         r.action(QStringLiteral("7000"));
         r.set(col::WinCode, QStringLiteral("A1"));
         r.set(c.column, QString::fromLatin1(c.target));
-        QList<StepRecord> q{r};
-        while (q.size() < Steps - 1)
-            q << desktoptest::step(QStringLiteral("0000"));
-        q << desktoptest::terminal();
-        questions << q;
+        questions << question(r, Steps);
     }
     writeBank(questions);
     steps::stepFile().forget();
