@@ -570,6 +570,11 @@ void combo(Canvas& c, const QRect& r, const QString& value, const QString& name)
     c.mark(QStringLiteral("下拉按钮:") + name, b);
 }
 
+QRect dropDownList(const QRect& box, int rows)
+{
+    return QRect(box.left(), box.bottom() + 1, box.width(), rows * ListRow + 4);
+}
+
 void listBox(Canvas& c, const QRect& r, const QStringList& items, int selected, const QString& name,
              int rowHeight)
 {
@@ -579,10 +584,10 @@ void listBox(Canvas& c, const QRect& r, const QStringList& items, int selected, 
     p.drawRect(r.adjusted(0, 0, -1, -1));
     c.mark(QStringLiteral("列表:") + name, r);
     for (int i = 0; i < items.size(); ++i) {
-        const QRect row(r.left() + 2, r.top() + 2 + i * rowHeight, r.width() - 4, rowHeight);
+        const QRect row(r.left() + 1, r.top() + 1 + i * rowHeight, r.width() - 2, rowHeight);
         if (row.bottom() > r.bottom()) break;
         if (i == selected) p.fillRect(row, MenuBlue);
-        text(p, row.adjusted(3, 0, 0, 0), items[i], Qt::AlignLeft | Qt::AlignVCenter,
+        text(p, row.adjusted(4, 0, 0, 0), items[i], Qt::AlignLeft | Qt::AlignVCenter,
              i == selected ? Qt::white : Qt::black);
         c.mark(QStringLiteral("列表项:") + items[i], row);
     }

@@ -852,3 +852,39 @@ TEST(SampleScenes, ButtonsAndFieldsOfAPictureStandApart)
     }
     EXPECT_GT(checked, 20);
 }
+
+// A list step over a drop-down box picks from its list as it opens: the step before it is a click on
+// the box's drop-down button on the same pictures, and the list lies under the box, as wide as it,
+// leaving the box's own value in sight.
+TEST(SampleScenes, DropDownListsOpenUnderTheirBoxOnAClick)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    int checked = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (int k = 0; k < q.steps.size(); ++k) {
+                const sample::StepDef& s = q.steps[k];
+                if (s.list.isEmpty() || !s.edit.startsWith(QStringLiteral("列表区:"))) continue;
+                const QString name = s.edit.mid(4);
+                const std::optional<Shown> now = shown(module.scenes, s);
+                ASSERT_TRUE(now);
+                const QRect box = now->items.value(QStringLiteral("下拉框:") + name);
+                if (box.isNull()) continue;
+                SCOPED_TRACE(QStringLiteral("%1 step %2").arg(q.text).arg(k + 1).toStdString());
+                const QRect list = now->items.value(s.edit);
+                EXPECT_EQ(list.top(), box.bottom() + 1);
+                EXPECT_EQ(list.left(), box.left());
+                EXPECT_EQ(list.width(), box.width());
+                ASSERT_GT(k, 0);
+                const sample::StepDef& before = q.steps[k - 1];
+                EXPECT_EQ(before.target, QStringLiteral("下拉按钮:") + name);
+                EXPECT_EQ(before.action, QStringLiteral("0001"));
+                const std::optional<Shown> then = shown(module.scenes, before);
+                ASSERT_TRUE(then);
+                EXPECT_EQ(then->image, now->image);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
