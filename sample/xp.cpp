@@ -186,9 +186,19 @@ void deskIcon(Canvas& c, const QRect& cell, const DeskItem& item, bool selected,
 {
     QPainter& p = c.p();
     const QRect ic(cell.center().x() - 16, cell.top() + 3, 32, 32);
-    icon(p, ic, item.icon, item.shortcut);
     if (selected) {
-        p.fillRect(ic, QColor(0x31, 0x6A, 0xC5, 90));
+        // A selected icon is tinted half with the selection's blue, the icon itself only: the
+        // desktop round it keeps its colours.
+        QImage tinted(ic.size(), QImage::Format_ARGB32_Premultiplied);
+        tinted.fill(Qt::transparent);
+        QPainter tp(&tinted);
+        icon(tp, QRectF(QPointF(0, 0), QSizeF(ic.size())), item.icon, item.shortcut);
+        tp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        tp.fillRect(tinted.rect(), QColor(0x31, 0x6A, 0xC5, 128));
+        tp.end();
+        p.drawImage(ic.topLeft(), tinted);
+    } else {
+        icon(p, ic, item.icon, item.shortcut);
     }
     const QRect box = deskLabelBox(cell).adjusted(0, 0, 0, 12);
     const QRect used = QFontMetrics(font(12)).boundingRect(
