@@ -118,16 +118,20 @@ void displayProperties(Scenes& s, const QString& name, int tab, const DisplaySta
                 drawMonitor(false);
                 xp::label(c, QRect(page.left(), page.top() + 132, 80, 16), QStringLiteral("背景(K):"));
                 const QStringList bgs = backgrounds();
-                xp::listBox(c, QRect(page.left(), page.top() + 150, 220, 120), bgs,
-                            int(bgs.indexOf(st.background)), QStringLiteral("背景"));
-                c.mark(QStringLiteral("列表区:背景"), QRect(page.left(), page.top() + 150, 220, 120));
+                // Every wallpaper in sight, in rows as high as the desktop's list draws them: the list
+                // the desktop lays over it while the candidate picks looks as the picture does.
+                const QRect list(page.left(), page.top() + 150, 220, int(bgs.size()) * xp::ListRow + 4);
+                xp::listBox(c, list, bgs, int(bgs.indexOf(st.background)), QStringLiteral("背景"),
+                            xp::ListRow);
+                c.mark(QStringLiteral("列表区:背景"), list);
                 xp::button(c, QRect(page.left() + 232, page.top() + 150, 80, 23),
                            QStringLiteral("浏览(B)..."));
                 xp::label(c, QRect(page.left() + 232, page.top() + 180, 80, 16), QStringLiteral("位置(P):"));
                 xp::combo(c, QRect(page.left() + 232, page.top() + 198, 100, 20), st.position,
                           QStringLiteral("位置"));
-                c.mark(QStringLiteral("列表区:位置"), QRect(page.left() + 232, page.top() + 198, 100, 60));
-                xp::button(c, QRect(page.left(), page.top() + 290, 110, 23),
+                c.mark(QStringLiteral("列表区:位置"),
+                       xp::dropDownList(QRect(page.left() + 232, page.top() + 198, 100, 20), 3));
+                xp::button(c, QRect(page.left(), list.bottom() + 10, 110, 23),
                            QStringLiteral("自定义桌面(D)..."));
                 break;
             }
@@ -138,7 +142,8 @@ void displayProperties(Scenes& s, const QString& name, int tab, const DisplaySta
                 xp::combo(c, QRect(page.left() + 10, page.top() + 150, 170, 20), st.saver,
                           QStringLiteral("屏幕保护程序"));
                 c.mark(QStringLiteral("列表区:屏幕保护程序"),
-                       QRect(page.left() + 10, page.top() + 150, 170, 132));
+                       xp::dropDownList(QRect(page.left() + 10, page.top() + 150, 170, 20),
+                                        int(screenSavers().size())));
                 xp::button(c, QRect(page.left() + 190, page.top() + 149, 70, 23), QStringLiteral("设置(T)"));
                 xp::button(c, QRect(page.left() + 266, page.top() + 149, 70, 23), QStringLiteral("预览(V)"));
                 xp::label(c, QRect(page.left() + 10, page.top() + 182, 60, 20), QStringLiteral("等待(W):"));

@@ -180,6 +180,18 @@ StepDef pickFromList(const QString& bg, const QString& field, const QStringList&
     return s;
 }
 
+StepDef openDropDown(const StepDef& pick)
+{
+    const QString name = pick.edit.section(u':', 1);
+    StepDef s = pick;
+    s.list.clear();
+    s.edit.clear();
+    s.action = QStringLiteral("0001");
+    s.target = QStringLiteral("下拉按钮:") + name;
+    s.hint = QStringLiteral("单击“%1”框的下拉按钮").arg(name);
+    return s;
+}
+
 StepDef done(const QString& bg)
 {
     return aimed(QStringLiteral("9999"), bg, QString(), QString());

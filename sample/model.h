@@ -121,6 +121,9 @@ StepDef selectText(const QString& bg, const QString& field, const QString& conte
 // A pick in the simulated list laid over `field`.
 StepDef pickFromList(const QString& bg, const QString& field, const QStringList& entries, int shown, int pick,
                      const QString& hint);
+// The click on the drop-down button of the box whose list the pick `pick` shows ("列表区:X" opens from
+// "下拉按钮:X"), on the pick's pictures: the step before it.
+StepDef openDropDown(const StepDef& pick);
 // The terminal record.
 StepDef done(const QString& bg);
 // A pick in the simulated drop-down menus: the menu `menuId` opened from its hot-spot, then rows

@@ -653,18 +653,18 @@ void addScenes(Scenes& s)
                 xp::label(c, QRect(client.left() + 10, y, 150, 16), QStringLiteral("字体(F):"));
                 xp::edit(c, QRect(client.left() + 10, y + 18, 150, 20), fonts[font], QStringLiteral("字体"));
                 xp::listBox(c, QRect(client.left() + 10, y + 40, 150, 120), fonts, font,
-                            QStringLiteral("字体"));
+                            QStringLiteral("字体"), xp::ListRow);
                 xp::label(c, QRect(client.left() + 170, y, 100, 16), QStringLiteral("字形(Y):"));
                 xp::edit(c, QRect(client.left() + 170, y + 18, 90, 20), QStringLiteral("常规"),
                          QStringLiteral("字形"));
                 xp::listBox(c, QRect(client.left() + 170, y + 40, 90, 120),
                             {QStringLiteral("常规"), QStringLiteral("倾斜"), QStringLiteral("粗体"),
                              QStringLiteral("粗偏斜体")},
-                            0, QStringLiteral("字形"));
+                            0, QStringLiteral("字形"), xp::ListRow);
                 xp::label(c, QRect(client.left() + 270, y, 60, 16), QStringLiteral("大小(S):"));
                 xp::edit(c, QRect(client.left() + 270, y + 18, 60, 20), sizes[size], QStringLiteral("大小"));
                 xp::listBox(c, QRect(client.left() + 270, y + 40, 60, 120), sizes, size,
-                            QStringLiteral("大小"));
+                            QStringLiteral("大小"), xp::ListRow);
                 xp::button(c, QRect(client.right() - 80, y + 18, 72, 23), QStringLiteral("确定"), true);
                 xp::button(c, QRect(client.right() - 80, y + 46, 72, 23), QStringLiteral("取消"));
                 xp::group(c, QRect(client.left() + 170, y + 170, 160, 70), QStringLiteral("示例"));

@@ -71,7 +71,7 @@ void explorerWithTree(Canvas& c, const QString& title, const QString& address, b
 }
 
 // The search window: its companion pane on the left, the results on the right.
-enum class SearchStage { Start, Criteria, Running, Results };
+enum class SearchStage { Start, Criteria, Results };
 struct Search {
     SearchStage stage = SearchStage::Start;
     QString name{};
@@ -83,15 +83,14 @@ void searchWindow(Canvas& c, const Search& s)
     Explorer e{QStringLiteral("搜索结果"), Icon::Search, QStringLiteral("搜索结果"), 1,
                Explorer::View::Details};
     QList<FileItem> found;
-    if (s.stage == SearchStage::Results || s.stage == SearchStage::Running) {
+    if (s.stage == SearchStage::Results) {
         found = {
             {Icon::TextFile, QStringLiteral("AUTOEXEC.BAT"),
              QStringLiteral("0 KB|MS-DOS 批处理文件|2008-3-1 9:00")},
             {Icon::TextFile, QStringLiteral("setuplog.txt"), QStringLiteral("2 KB|文本文档|2008-3-5 10:20")},
             {Icon::TextFile, QStringLiteral("报告.txt"), QStringLiteral("1 KB|文本文档|2008-3-8 14:05")}};
-        // Only text files are found; while the search runs, the first of them.
+        // Only text files are found.
         found.removeIf([](const FileItem& i) { return !i.label.endsWith(QStringLiteral(".txt")); });
-        if (s.stage == SearchStage::Running) found = found.mid(0, 1);
     }
     explorer(c, e);
     QPainter& p = c.p();
@@ -112,7 +111,7 @@ void searchWindow(Canvas& c, const Search& s)
         xp::edit(c, QRect(10, y += 20, 220, 20), QString(), QStringLiteral("文件中的一个字或词组"));
         xp::text(p, QRect(10, y += 30, 230, 18), QStringLiteral("在这里寻找(L):"));
         xp::combo(c, QRect(10, y += 20, 220, 20), s.lookIn, QStringLiteral("在这里寻找"));
-        c.mark(QStringLiteral("列表区:在这里寻找"), QRect(10, y, 220, 110));
+        c.mark(QStringLiteral("列表区:在这里寻找"), xp::dropDownList(QRect(10, y, 220, 20), 7));
         xp::text(p, QRect(10, y += 34, 230, 18), QStringLiteral("什么时候修改的？"),
                  Qt::AlignLeft | Qt::AlignVCenter, QColor(0x21, 0x5D, 0xC6));
         xp::text(p, QRect(10, y += 22, 230, 18), QStringLiteral("大小是？"), Qt::AlignLeft | Qt::AlignVCenter,
@@ -121,13 +120,6 @@ void searchWindow(Canvas& c, const Search& s)
                  Qt::AlignLeft | Qt::AlignVCenter, QColor(0x21, 0x5D, 0xC6));
         xp::button(c, QRect(60, y += 34, 75, 23), QStringLiteral("后退(B)"));
         xp::button(c, QRect(142, y, 75, 23), QStringLiteral("搜索(R)"));
-        break;
-    case SearchStage::Running:
-        xp::text(p, QRect(10, y, 230, 20), QStringLiteral("正在搜索，请稍候..."),
-                 Qt::AlignLeft | Qt::AlignVCenter, Qt::black, 13, true);
-        xp::progress(c, QRect(10, y + 30, 220, 16), 40);
-        xp::text(p, QRect(10, y + 56, 230, 18), QStringLiteral("正在查找：C:\\WINDOWS\\system32"));
-        xp::button(c, QRect(142, y + 90, 75, 23), QStringLiteral("停止(P)"));
         break;
     case SearchStage::Results:
         xp::text(p, QRect(10, y, 230, 40), QStringLiteral("已完成搜索，共找到 2 个文件。"),
@@ -415,7 +407,6 @@ void addScenes(Scenes& s)
     s.screen(QStringLiteral("搜索-条件-C盘"), [](Canvas& c) {
         searchWindow(c, {SearchStage::Criteria, QStringLiteral("*.txt"), QStringLiteral("本地磁盘 (C:)")});
     });
-    s.screen(QStringLiteral("搜索-进行中"), [](Canvas& c) { searchWindow(c, {SearchStage::Running}); });
     s.screen(QStringLiteral("搜索-结果"), [](Canvas& c) { searchWindow(c, {SearchStage::Results}); });
 
     // Explorer with the folder tree.
@@ -462,6 +453,12 @@ UnitDef unitFiles(Scenes& s)
     const auto opening = [](const QString& window, const QString& title) {
         return wait(window, QStringLiteral("正在打开“%1”窗口，请稍候").arg(title));
     };
+    const StepDef pickLookIn =
+        pickFromList(QStringLiteral("搜索-条件-已输入"), QStringLiteral("列表区:在这里寻找"),
+                     {QStringLiteral("本地硬盘驱动器 (C:;D:;E:;F:)"), QStringLiteral("我的文档"),
+                      QStringLiteral("桌面"), QStringLiteral("我的电脑"), QStringLiteral("本地磁盘 (C:)"),
+                      QStringLiteral("本地磁盘 (D:)"), QStringLiteral("本地磁盘 (E:)")},
+                     0, 4, QStringLiteral("在“在这里寻找”列表中选择“本地磁盘 (C:)”"));
     UnitDef u;
     u.title = QStringLiteral("文件和文件夹的管理");
     u.questions = {
@@ -557,14 +554,9 @@ UnitDef unitFiles(Scenes& s)
               .pointer(QStringLiteral("M01")),
           typeText(QStringLiteral("0020"), QStringLiteral("搜索-条件"),
                    QStringLiteral("文本框:全部或部分文件名"), QString(), QStringLiteral("*.txt")),
-          pickFromList(QStringLiteral("搜索-条件-已输入"), QStringLiteral("列表区:在这里寻找"),
-                       {QStringLiteral("本地硬盘驱动器 (C:;D:;E:;F:)"), QStringLiteral("我的文档"),
-                        QStringLiteral("桌面"), QStringLiteral("我的电脑"), QStringLiteral("本地磁盘 (C:)"),
-                        QStringLiteral("本地磁盘 (D:)"), QStringLiteral("本地磁盘 (E:)")},
-                       0, 4, QStringLiteral("在“在这里寻找”列表中选择“本地磁盘 (C:)”")),
+          openDropDown(pickLookIn), pickLookIn,
           click(QStringLiteral("搜索-条件-C盘"), QStringLiteral("按钮:搜索(R)"),
                 QStringLiteral("单击“搜索”按钮")),
-          wait(QStringLiteral("搜索-进行中"), QStringLiteral("正在搜索，请稍候")),
           done(QStringLiteral("搜索-结果"))}},
         {QStringLiteral("将“我的文档”中的“新建文本文档.txt”重命名为“Readme.txt”（注意大小写）。"),
          {doubleClick(QStringLiteral("桌面"), QStringLiteral("图标:我的文档"), openMyDocuments),

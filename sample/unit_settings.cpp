@@ -56,7 +56,9 @@ void dateTime(Scenes& s, const QString& name, const DateTimeState& st)
             if (st.tab == 1) {
                 xp::combo(c, QRect(page.left(), page.top() + 4, page.width(), 20), Zones[st.zone],
                           QStringLiteral("时区"));
-                c.mark(QStringLiteral("列表区:时区"), QRect(page.left(), page.top() + 4, page.width(), 132));
+                c.mark(QStringLiteral("列表区:时区"),
+                       xp::dropDownList(QRect(page.left(), page.top() + 4, page.width(), 20),
+                                        int(Zones.size())));
                 // A small map of the world.
                 const QRect map(page.left(), page.top() + 34, page.width(), 180);
                 p.fillRect(map, QColor(0x1C, 0x3C, 0x8C));
@@ -73,7 +75,8 @@ void dateTime(Scenes& s, const QString& name, const DateTimeState& st)
             xp::group(c, QRect(page.left(), page.top(), 210, 230), QStringLiteral("日期(D)"));
             xp::combo(c, QRect(page.left() + 8, page.top() + 20, 100, 20), Months[st.month],
                       QStringLiteral("月份"));
-            c.mark(QStringLiteral("列表区:月份"), QRect(page.left() + 8, page.top() + 20, 100, 200));
+            c.mark(QStringLiteral("列表区:月份"),
+                   xp::dropDownList(QRect(page.left() + 8, page.top() + 20, 100, 20), int(Months.size())));
             xp::edit(c, QRect(page.left() + 116, page.top() + 20, 70, 20), st.year, QStringLiteral("年份"));
             // The spin buttons of the year.
             p.fillRect(QRect(page.left() + 186, page.top() + 20, 14, 20), QColor(0xC1, 0xD3, 0xFB));
@@ -376,7 +379,9 @@ void addScenes(Scenes& s)
                      xp::combo(c, QRect(client.left() + 12, client.top() + 82, client.width() - 24, 20),
                                chosen ? Keyboards[2] : Keyboards[0], QStringLiteral("键盘布局/输入法"));
                      c.mark(QStringLiteral("列表区:键盘布局/输入法"),
-                            QRect(client.left() + 12, client.top() + 82, client.width() - 24, 100));
+                            xp::dropDownList(
+                                QRect(client.left() + 12, client.top() + 82, client.width() - 24, 20),
+                                int(Keyboards.size())));
                      xp::button(c, QRect(client.right() - 170, client.bottom() - 32, 75, 23),
                                 QStringLiteral("确定"), true);
                      xp::button(c, QRect(client.right() - 88, client.bottom() - 32, 75, 23),
@@ -417,7 +422,8 @@ void addScenes(Scenes& s)
                 xp::label(c, QRect(page.left() + 10, y, 110, 20), QStringLiteral("关闭监视器(M):"));
                 xp::combo(c, QRect(page.left() + 130, y, 160, 20), MonitorTimes[changed ? 4 : 5],
                           QStringLiteral("关闭监视器"));
-                c.mark(QStringLiteral("列表区:关闭监视器"), QRect(page.left() + 130, y, 160, 150));
+                c.mark(QStringLiteral("列表区:关闭监视器"),
+                       xp::dropDownList(QRect(page.left() + 130, y, 160, 20), int(MonitorTimes.size())));
                 xp::label(c, QRect(page.left() + 10, y + 30, 110, 20), QStringLiteral("关闭硬盘(I):"));
                 xp::combo(c, QRect(page.left() + 130, y + 30, 160, 20), QStringLiteral("30 分钟之后"),
                           QStringLiteral("关闭硬盘"));
@@ -502,6 +508,31 @@ UnitDef unitSettings(Scenes& s)
     const auto opening = [](const QString& bg, const QString& dialog, const QString& title) {
         return wait(bg, QStringLiteral("正在打开“%1”，请稍候").arg(title)).over(1, dialog, DialogAt);
     };
+    const StepDef pickSaver =
+        pickFromList(QStringLiteral("桌面"), QStringLiteral("列表区:屏幕保护程序"), dialogs::screenSavers(),
+                     1, 2, QStringLiteral("在“屏幕保护程序”列表中选择“三维文字”"))
+            .over(1, QStringLiteral("显示属性-屏幕保护"), DialogAt);
+    const StepDef pickPosition =
+        pickFromList(QStringLiteral("桌面"), QStringLiteral("列表区:位置"),
+                     {QStringLiteral("居中"), QStringLiteral("平铺"), QStringLiteral("拉伸")}, 0, 2,
+                     QStringLiteral("在“位置”列表中选择“拉伸”"))
+            .over(1, QStringLiteral("显示属性-桌面-Azul"), DialogAt);
+    const StepDef pickMonth = pickFromList(QStringLiteral("控制面板-日期时间"), QStringLiteral("列表区:月份"),
+                                           Months, 5, 7, QStringLiteral("在月份列表中选择“八月”"))
+                                  .over(1, QStringLiteral("日期和时间属性"), DialogAt);
+    const StepDef pickKeyboard =
+        pickFromList(classic, QStringLiteral("列表区:键盘布局/输入法"), Keyboards, 0, 2,
+                     QStringLiteral("在“键盘布局/输入法”列表中选择“中文(简体) - 全拼”"))
+            .over(1, QStringLiteral("区域和语言选项-语言"), DialogAt)
+            .over(2, QStringLiteral("文字服务和输入语言"), QPoint(80, 60))
+            .over(3, QStringLiteral("添加输入语言"), QPoint(100, 120));
+    const StepDef pickMonitorTime =
+        pickFromList(classic, QStringLiteral("列表区:关闭监视器"), MonitorTimes, 5, 4,
+                     QStringLiteral("在“关闭监视器”列表中选择“15 分钟之后”"))
+            .over(1, QStringLiteral("电源选项属性"), DialogAt);
+    const StepDef pickZone = pickFromList(classic, QStringLiteral("列表区:时区"), Zones, 2, 3,
+                                          QStringLiteral("在时区列表中选择“(GMT+08:00) 北京…”"))
+                                 .over(1, QStringLiteral("日期和时间属性-时区"), DialogAt);
     UnitDef u;
     u.title = QStringLiteral("控制面板与系统设置");
     u.questions = {
@@ -511,9 +542,7 @@ UnitDef unitSettings(Scenes& s)
           click(QStringLiteral("桌面"), QStringLiteral("选项卡:屏幕保护程序"),
                 QStringLiteral("单击“屏幕保护程序”选项卡"))
               .over(1, QStringLiteral("显示属性-主题"), DialogAt),
-          pickFromList(QStringLiteral("桌面"), QStringLiteral("列表区:屏幕保护程序"), dialogs::screenSavers(),
-                       1, 2, QStringLiteral("在“屏幕保护程序”列表中选择“三维文字”"))
-              .over(1, QStringLiteral("显示属性-屏幕保护"), DialogAt),
+          openDropDown(pickSaver), pickSaver,
           typeText(QStringLiteral("0021"), QStringLiteral("桌面"), QStringLiteral("文本框:等待"), QString(),
                    QStringLiteral("5"))
               .over(1, QStringLiteral("显示属性-三维文字"), DialogAt),
@@ -528,10 +557,7 @@ UnitDef unitSettings(Scenes& s)
           pickFromList(QStringLiteral("桌面"), QStringLiteral("列表区:背景"), dialogs::backgrounds(), 4, 3,
                        QStringLiteral("在“背景”列表中选择“Azul”"))
               .over(1, QStringLiteral("显示属性-桌面"), DialogAt),
-          pickFromList(QStringLiteral("桌面"), QStringLiteral("列表区:位置"),
-                       {QStringLiteral("居中"), QStringLiteral("平铺"), QStringLiteral("拉伸")}, 0, 2,
-                       QStringLiteral("在“位置”列表中选择“拉伸”"))
-              .over(1, QStringLiteral("显示属性-桌面-Azul"), DialogAt),
+          openDropDown(pickPosition), pickPosition,
           click(QStringLiteral("桌面"), QStringLiteral("按钮:确定"), QStringLiteral("单击“确定”"))
               .over(1, QStringLiteral("显示属性-桌面-Azul-拉伸"), DialogAt),
           done(QStringLiteral("桌面-Azul"))},
@@ -557,9 +583,7 @@ UnitDef unitSettings(Scenes& s)
           click(QStringLiteral("控制面板-日期时间"), QStringLiteral("链接:更改日期和时间"),
                 QStringLiteral("单击“更改日期和时间”"))
               .pointer(QStringLiteral("M01")),
-          pickFromList(QStringLiteral("控制面板-日期时间"), QStringLiteral("列表区:月份"), Months, 5, 7,
-                       QStringLiteral("在月份列表中选择“八月”"))
-              .over(1, QStringLiteral("日期和时间属性"), DialogAt),
+          openDropDown(pickMonth), pickMonth,
           typeText(QStringLiteral("0027"), QStringLiteral("控制面板-日期时间"), QStringLiteral("文本框:年份"),
                    QString(), QStringLiteral("2008"))
               .over(1, QStringLiteral("日期和时间属性-八月"), DialogAt),
@@ -584,22 +608,15 @@ UnitDef unitSettings(Scenes& s)
           click(classic, QStringLiteral("按钮:确定"), QStringLiteral("单击“确定”"))
               .over(1, QStringLiteral("鼠标属性-最快"), DialogAt),
           done(classic)}},
-        {QStringLiteral("在已打开的“控制面板”中，添加“中文(简体) - 全拼”输入法。"),
-         {doubleClick(classic, QStringLiteral("图标:区域和语言选项"),
-                      QStringLiteral("双击“区域和语言选项”图标")),
-          opening(classic, QStringLiteral("区域和语言选项-区域选项"), QStringLiteral("区域和语言选项")),
-          click(classic, QStringLiteral("选项卡:语言"), QStringLiteral("单击“语言”选项卡"))
+        {QStringLiteral("在已打开的“区域和语言选项”对话框中，添加“中文(简体) - 全拼”输入法。"),
+         {click(classic, QStringLiteral("选项卡:语言"), QStringLiteral("单击“语言”选项卡"))
               .over(1, QStringLiteral("区域和语言选项-区域选项"), DialogAt),
           click(classic, QStringLiteral("按钮:详细信息(D)..."), QStringLiteral("单击“详细信息”"))
               .over(1, QStringLiteral("区域和语言选项-语言"), DialogAt),
           click(classic, QStringLiteral("按钮:添加(D)..."), QStringLiteral("单击“添加”"))
               .over(1, QStringLiteral("区域和语言选项-语言"), DialogAt)
               .over(2, QStringLiteral("文字服务和输入语言"), QPoint(80, 60)),
-          pickFromList(classic, QStringLiteral("列表区:键盘布局/输入法"), Keyboards, 0, 2,
-                       QStringLiteral("在“键盘布局/输入法”列表中选择“中文(简体) - 全拼”"))
-              .over(1, QStringLiteral("区域和语言选项-语言"), DialogAt)
-              .over(2, QStringLiteral("文字服务和输入语言"), QPoint(80, 60))
-              .over(3, QStringLiteral("添加输入语言"), QPoint(100, 120)),
+          openDropDown(pickKeyboard), pickKeyboard,
           click(classic, QStringLiteral("按钮:确定"), QStringLiteral("单击“确定”"))
               .over(1, QStringLiteral("区域和语言选项-语言"), DialogAt)
               .over(2, QStringLiteral("文字服务和输入语言"), QPoint(80, 60))
@@ -620,9 +637,8 @@ UnitDef unitSettings(Scenes& s)
           done(QStringLiteral("用户帐户-张三"))}},
         {QStringLiteral("在已打开的“控制面板”中，将关闭监视器的时间设置为“15 分钟之后”。"),
          {doubleClick(classic, QStringLiteral("图标:电源选项"), QStringLiteral("双击“电源选项”图标")),
-          pickFromList(classic, QStringLiteral("列表区:关闭监视器"), MonitorTimes, 5, 4,
-                       QStringLiteral("在“关闭监视器”列表中选择“15 分钟之后”"))
-              .over(1, QStringLiteral("电源选项属性"), DialogAt),
+          opening(classic, QStringLiteral("电源选项属性"), QStringLiteral("电源选项 属性")),
+          openDropDown(pickMonitorTime), pickMonitorTime,
           click(classic, QStringLiteral("按钮:确定"), QStringLiteral("单击“确定”"))
               .over(1, QStringLiteral("电源选项属性-15"), DialogAt),
           done(classic)}},
@@ -642,9 +658,7 @@ UnitDef unitSettings(Scenes& s)
           opening(classic, QStringLiteral("日期和时间属性"), QStringLiteral("日期和时间 属性")),
           click(classic, QStringLiteral("选项卡:时区"), QStringLiteral("单击“时区”选项卡"))
               .over(1, QStringLiteral("日期和时间属性"), DialogAt),
-          pickFromList(classic, QStringLiteral("列表区:时区"), Zones, 2, 3,
-                       QStringLiteral("在时区列表中选择“(GMT+08:00) 北京…”"))
-              .over(1, QStringLiteral("日期和时间属性-时区"), DialogAt),
+          openDropDown(pickZone), pickZone,
           click(classic, QStringLiteral("按钮:确定"), QStringLiteral("单击“确定”"))
               .over(1, QStringLiteral("日期和时间属性-北京"), DialogAt),
           done(classic)}},

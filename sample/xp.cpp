@@ -186,9 +186,19 @@ void deskIcon(Canvas& c, const QRect& cell, const DeskItem& item, bool selected,
 {
     QPainter& p = c.p();
     const QRect ic(cell.center().x() - 16, cell.top() + 3, 32, 32);
-    icon(p, ic, item.icon, item.shortcut);
     if (selected) {
-        p.fillRect(ic, QColor(0x31, 0x6A, 0xC5, 90));
+        // A selected icon is tinted half with the selection's blue, the icon itself only: the
+        // desktop round it keeps its colours.
+        QImage tinted(ic.size(), QImage::Format_ARGB32_Premultiplied);
+        tinted.fill(Qt::transparent);
+        QPainter tp(&tinted);
+        icon(tp, QRectF(QPointF(0, 0), QSizeF(ic.size())), item.icon, item.shortcut);
+        tp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        tp.fillRect(tinted.rect(), QColor(0x31, 0x6A, 0xC5, 128));
+        tp.end();
+        p.drawImage(ic.topLeft(), tinted);
+    } else {
+        icon(p, ic, item.icon, item.shortcut);
     }
     const QRect box = deskLabelBox(cell).adjusted(0, 0, 0, 12);
     const QRect used = QFontMetrics(font(12)).boundingRect(
@@ -570,6 +580,11 @@ void combo(Canvas& c, const QRect& r, const QString& value, const QString& name)
     c.mark(QStringLiteral("下拉按钮:") + name, b);
 }
 
+QRect dropDownList(const QRect& box, int rows)
+{
+    return QRect(box.left(), box.bottom() + 1, box.width(), rows * ListRow + 4);
+}
+
 void listBox(Canvas& c, const QRect& r, const QStringList& items, int selected, const QString& name,
              int rowHeight)
 {
@@ -579,10 +594,10 @@ void listBox(Canvas& c, const QRect& r, const QStringList& items, int selected, 
     p.drawRect(r.adjusted(0, 0, -1, -1));
     c.mark(QStringLiteral("列表:") + name, r);
     for (int i = 0; i < items.size(); ++i) {
-        const QRect row(r.left() + 2, r.top() + 2 + i * rowHeight, r.width() - 4, rowHeight);
+        const QRect row(r.left() + 1, r.top() + 1 + i * rowHeight, r.width() - 2, rowHeight);
         if (row.bottom() > r.bottom()) break;
         if (i == selected) p.fillRect(row, MenuBlue);
-        text(p, row.adjusted(3, 0, 0, 0), items[i], Qt::AlignLeft | Qt::AlignVCenter,
+        text(p, row.adjusted(4, 0, 0, 0), items[i], Qt::AlignLeft | Qt::AlignVCenter,
              i == selected ? Qt::white : Qt::black);
         c.mark(QStringLiteral("列表项:") + items[i], row);
     }

@@ -167,6 +167,10 @@ void checkBox(Canvas& c, QPoint at, const QString& label, bool checked, bool ena
 void radio(Canvas& c, QPoint at, const QString& label, bool checked);
 void edit(Canvas& c, const QRect& r, const QString& value, const QString& name, bool enabled = true);
 void combo(Canvas& c, const QRect& r, const QString& value, const QString& name);
+// The row pitch of the list the desktop lays over a list step's area, in design pixels.
+constexpr int ListRow = 12;
+// Where the drop-down list of the box `box` opens, `rows` entries long: under the box, as wide as it.
+QRect dropDownList(const QRect& box, int rows);
 void listBox(Canvas& c, const QRect& r, const QStringList& items, int selected, const QString& name,
              int rowHeight = 16);
 void group(Canvas& c, const QRect& r, const QString& title);

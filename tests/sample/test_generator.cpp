@@ -852,3 +852,72 @@ TEST(SampleScenes, ButtonsAndFieldsOfAPictureStandApart)
     }
     EXPECT_GT(checked, 20);
 }
+
+// A list step over a drop-down box picks from its list as it opens: the step before it is a click on
+// the box's drop-down button on the same pictures, and the list lies under the box, as wide as it,
+// leaving the box's own value in sight.
+TEST(SampleScenes, DropDownListsOpenUnderTheirBoxOnAClick)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    int checked = 0;
+    for (const sample::UnitDef& unit : module.units) {
+        for (const sample::QuestionDef& q : unit.questions) {
+            for (int k = 0; k < q.steps.size(); ++k) {
+                const sample::StepDef& s = q.steps[k];
+                if (s.list.isEmpty() || !s.edit.startsWith(QStringLiteral("列表区:"))) continue;
+                const QString name = s.edit.mid(4);
+                const std::optional<Shown> now = shown(module.scenes, s);
+                ASSERT_TRUE(now);
+                const QRect box = now->items.value(QStringLiteral("下拉框:") + name);
+                if (box.isNull()) continue;
+                SCOPED_TRACE(QStringLiteral("%1 step %2").arg(q.text).arg(k + 1).toStdString());
+                const QRect list = now->items.value(s.edit);
+                EXPECT_EQ(list.top(), box.bottom() + 1);
+                EXPECT_EQ(list.left(), box.left());
+                EXPECT_EQ(list.width(), box.width());
+                ASSERT_GT(k, 0);
+                const sample::StepDef& before = q.steps[k - 1];
+                EXPECT_EQ(before.target, QStringLiteral("下拉按钮:") + name);
+                EXPECT_EQ(before.action, QStringLiteral("0001"));
+                const std::optional<Shown> then = shown(module.scenes, before);
+                ASSERT_TRUE(then);
+                EXPECT_EQ(then->image, now->image);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
+
+// A selected desktop icon looks as the desktop draws a selection: the icon tinted with the
+// selection's blue (the desktop round it keeps its colours) and its label white on that blue.
+TEST(SampleScenes, ASelectedDesktopIconIsTintedAndItsLabelFilled)
+{
+    const sample::ModuleDef& module = sample::sampleModule();
+    QHash<QString, QRect> items;
+    const std::optional<QImage> plain = drawScene(module.scenes, QStringLiteral("桌面"));
+    const std::optional<QImage> selected =
+        drawScene(module.scenes, QStringLiteral("桌面-我的文档选中"), &items);
+    ASSERT_TRUE(plain && selected);
+    const QImage a = plain->convertToFormat(QImage::Format_RGB32),
+                 b = selected->convertToFormat(QImage::Format_RGB32);
+    const QRect cell = sample::xp::deskCell(0);
+    const QRect icon(cell.center().x() - 16, cell.top() + 3, 32, 32);
+    // The corner of the icon's square is desktop; its middle is the icon.
+    EXPECT_EQ(a.pixel(icon.topLeft()), b.pixel(icon.topLeft()));
+    const QRgb before = a.pixel(icon.center()), after = b.pixel(icon.center());
+    EXPECT_GT(qBlue(after) - qRed(after), qBlue(before) - qRed(before) + 40);
+    // The label: the selection's blue behind white text.
+    const QRect label = items.value(QStringLiteral("图标:我的文档"))
+                            .intersected(QRect(cell.left(), icon.bottom() + 1, cell.width(), 20));
+    ASSERT_FALSE(label.isEmpty());
+    int fill = 0, white = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QRgb p = b.pixel(x, y);
+            fill += p == QColor(0x31, 0x6A, 0xC5).rgb();
+            white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+        }
+    EXPECT_GT(fill, white);
+    EXPECT_GT(white, 8);
+}

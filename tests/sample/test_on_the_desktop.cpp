@@ -333,3 +333,63 @@ TEST_F(SampleOnTheDesktop, EveryStepShowsWhatItDid)
 }
 
 } // namespace
+
+// The selection bar of a list in column x of `area`: its top and height, or nothing. Both the
+// desktop's list and the lists the pictures draw fill the selected row in a strong blue, a row as
+// high as a line of text at least and lower than two (a thinner blue run is a frame or a link's
+// underline, a taller one a picture: a map).
+std::optional<std::pair<int, int>> selectionBar(const QImage& scene, const QRect& area, int x)
+{
+    const auto blue = [](QRgb p) { return qBlue(p) >= 140 && qBlue(p) - qRed(p) >= 60; };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (!blue(scene.pixel(x, y))) continue;
+        int end = y;
+        while (end + 1 <= area.bottom() && blue(scene.pixel(x, end + 1)))
+            ++end;
+        if (end - y + 1 >= 8 && end - y + 1 < 24) return std::pair{y, end - y + 1};
+        y = end;
+    }
+    return std::nullopt;
+}
+
+// A list the desktop lays over a list its picture draws looks as the picture does: while the
+// candidate picks, the rows stand where the next step's picture draws them, as high; only the
+// selection moves.
+TEST_F(SampleOnTheDesktop, AListLaidOverADrawnListKeepsItsRows)
+{
+    int compared = 0;
+    forEachSampleUnit(prog.path(), [&](int unit) {
+        auto& d = common::drill();
+        FrmMain& f = desk();
+        for (int q = 1; q <= d.tmCount; ++q) {
+            choose(q);
+            rendered();
+            const int count = d.tmStart[q + 1] - d.tmStart[q];
+            for (int k = 1; k < count; ++k) {
+                d.dqStep = k;
+                f.setData();
+                const steps::Step s(d.stepRec);
+                if (s.kind() != ActionKind::List) continue;
+                const QWidget* w = f.LstLA.widget();
+                const QRect area(w->mapTo(f.hostWidget(), QPoint(0, 0)), w->size());
+                const QImage picking = sceneShown(f);
+                d.dqStep = k + 1;
+                f.setData();
+                const QImage picked = sceneShown(f);
+                const int x = area.left() + 2;
+                const auto during = selectionBar(picking, area, x), after = selectionBar(picked, area, x);
+                // A drop-down's list closes once picked: nothing drawn stays under it.
+                if (!after) continue;
+                SCOPED_TRACE(where(unit, q, k, s.action()).toStdString());
+                ASSERT_TRUE(during);
+                const int shown = s.firstEntry().value_or(-1), pick = s.answerNumber().value_or(-1);
+                EXPECT_EQ(during->second, after->second) << "rows of another height";
+                EXPECT_EQ(during->first - shown * during->second, after->first - pick * after->second)
+                    << "rows that start elsewhere";
+                ++compared;
+            }
+        }
+    });
+    // The wallpapers of the display's properties and the fonts of Notepad's font dialog.
+    EXPECT_GE(compared, 2);
+}
