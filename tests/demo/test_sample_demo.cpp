@@ -162,6 +162,7 @@ struct Played {
     int checked = 0;     // arrivals compared with their record's target
     int startMenu = 0;   // of the ticks, those spent in the Start-menu glide (not slowed down)
     int hotSpots = 0;    // of the arrivals, those of hot-spot and menu steps
+    int subMenus = 0;    // ticks with a drawn sub-menu open
     int keys = 0;        // steps that a key completes, the pointer standing still
     QString lastCode;    // action code of the record shown last
     QList<int> sequence; // the steps in the order played
@@ -208,6 +209,16 @@ protected:
                         << "step " << step << ": " << p.LHelp.Caption().toStdString();
                 }
             }
+            // A drawn context menu and its sub-menu open inside the desktop, as the candidate's
+            // do: the sub-menu is never flipped, so the sample opens no cascade near the edge.
+            r.subMenus += p.LRightSub.Visible();
+            for (const platform::Label* menu : {&p.LRightMMenu, &p.LRightSub})
+                if (menu->Visible()) {
+                    EXPECT_LE(menu->Left() + menu->Width(), p.Width())
+                        << "step " << step << ": " << menu->Name().toStdString();
+                    EXPECT_LE(menu->Top() + menu->Height(), p.Height())
+                        << "step " << step << ": " << menu->Name().toStdString();
+                }
             // The glide into the open Start menu, up to the item's click.
             if (p.PicStart.Visible() && !p.Pic1J.Visible()) ++r.startMenu;
             // A hot-spot or menu step: the pointer clicks its hot-spot (or the Start button and
@@ -283,7 +294,8 @@ protected:
 
 TEST_F(SampleDemo, EveryQuestionPlaysFromItsFirstStepToItsEndAtBothSpeeds)
 {
-    int played = 0, steps = 0, questions = 0, checked = 0, startMenus = 0, hotSpotArrivals = 0, keySteps = 0;
+    int played = 0, steps = 0, questions = 0, checked = 0, startMenus = 0, hotSpotArrivals = 0, keySteps = 0,
+        subMenus = 0;
     forEachSampleUnit(prog.path(), [&](int) {
         auto& d = common::drill();
         questions += d.tmCount;
@@ -317,6 +329,7 @@ TEST_F(SampleDemo, EveryQuestionPlaysFromItsFirstStepToItsEndAtBothSpeeds)
                 EXPECT_EQ(d.dqStep, dqStep);
                 checked += r.checked;
                 hotSpotArrivals += r.hotSpots;
+                subMenus += r.subMenus;
                 keySteps += r.keys;
             }
             SCOPED_TRACE(testing::Message() << "question " << q);
@@ -335,6 +348,7 @@ TEST_F(SampleDemo, EveryQuestionPlaysFromItsFirstStepToItsEndAtBothSpeeds)
     EXPECT_GT(checked, questions);
     EXPECT_GT(startMenus, 0);
     EXPECT_GT(keySteps, 0);
+    EXPECT_GT(subMenus, 0);
     // Every step of the hot-spot and menu units, at both speeds.
     EXPECT_GE(hotSpotArrivals, 2 * 33);
     RecordProperty("played", played);
