@@ -279,6 +279,13 @@ TEST(SampleInfoPages, InstructionsNameTheHomeScreensTiles)
 
 namespace {
 
+// The rectangle, in pixels, of the record's target slot that starts at column `col`.
+QRect rect(const QString& rec, int col)
+{
+    const auto n = [&](int c, int w) { return common::fieldNumber(rec, c, w).value_or(0) / 15; };
+    return QRect(n(col, 5), n(col + 6, 4), n(col + 10, 5), n(col + 15, 5));
+}
+
 // What a step shows: its background with its overlays laid over it in slot order, and the named
 // items that can still be seen (an overlay hides the items of the pictures below it).
 struct Shown {
@@ -391,10 +398,6 @@ TEST(SampleScenes, HintsLeaveTheControlsOfTheirStepInSight)
     QString error;
     const std::optional<sample::BankFiles> bank = sample::buildBank(module, &error);
     ASSERT_TRUE(bank.has_value()) << error.toStdString();
-    const auto rect = [](const QString& rec, int col) {
-        const auto n = [&](int c, int w) { return common::fieldNumber(rec, c, w).value_or(0) / 15; };
-        return QRect(n(col, 5), n(col + 6, 4), n(col + 10, 5), n(col + 15, 5));
-    };
     int checked = 0;
     for (int u = 0; u < module.units.size(); ++u) {
         int line = 0;
@@ -493,10 +496,6 @@ TEST(SampleScenes, HintsStandOnAPlainPlaceBesideTheirTarget)
     QString error;
     const std::optional<sample::BankFiles> bank = sample::buildBank(module, &error);
     ASSERT_TRUE(bank.has_value()) << error.toStdString();
-    const auto rect = [](const QString& rec, int col) {
-        const auto n = [&](int c, int w) { return common::fieldNumber(rec, c, w).value_or(0) / 15; };
-        return QRect(n(col, 5), n(col + 6, 4), n(col + 10, 5), n(col + 15, 5));
-    };
     int checked = 0, near = 0;
     for (int u = 0; u < module.units.size(); ++u) {
         int line = 0;
