@@ -232,7 +232,7 @@ void FrmYanShi::MuBiaoWei()
                 y = centreY(Label1);
             }
         }
-        if (kind == ActionKind::Key) {
+        if (kind == ActionKind::Key || keyed) {
             pause();
             return;
         }

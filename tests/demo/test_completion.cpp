@@ -126,6 +126,8 @@ TEST_F(Completion, AStepThatAKeyCompletesPausesOneSecondWithThePointerStill)
         // by a key alternative (or by its pop-up); the pointer never goes to the target.
         {"a pop-up code beginning \"6\" with a key alternative",
          at("6000", 6000, 1500).set(col::KeyAlt1, QStringLiteral("P6013"))},
+        {"a pop-up code beginning \"6\" that its pop-up completes",
+         at("6000", 6000, 1500).set(col::TargetA, QStringLiteral("R3012"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
