@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(!a.action || !onMain || a.mainTarget, "a click needs the main target shown");
     fuzz::check(!a.action || kind != steps::ActionKind::ImageDrag || steps::pictureShown(step, 5),
                 "a picture drag needs its picture shown");
-    fuzz::check(!a.action || kind != steps::ActionKind::Menu || a.menu.has_value(), "a menu step needs a path");
+    fuzz::check(!a.action || kind != steps::ActionKind::Menu || !a.menus.empty(), "a menu step needs a path");
     const std::vector<steps::Completion> ways = steps::ways(step);
     fuzz::check(a.action == (!ways.empty() && ways.front().way == steps::Way::Action),
                 "the action's own rule comes first where it is one");

@@ -15,12 +15,6 @@ bool isJump(const QString& jump)
     return !jump.isEmpty() && jump != QLatin1String("0");
 }
 
-// The step a completion of step `step` shows next.
-int leadsTo(const Completion& c, int step)
-{
-    return c.jump == QLatin1String("0") ? step + 1 : jumpStep(c.jump);
-}
-
 // The jump that an action code's own rule follows.
 QString actionJump(const Step& s)
 {
@@ -41,6 +35,11 @@ QString actionJump(const Step& s)
 }
 
 } // namespace
+
+int leadsTo(const Completion& c, int step)
+{
+    return c.jump == QLatin1String("0") ? step + 1 : jumpStep(c.jump);
+}
 
 const desktop::Shortcut* shortcutOf(const QString& item)
 {
@@ -362,7 +361,7 @@ bool actionDoable(const Step& s, const Acceptance& a)
     case ActionKind::ImageDrag:
         return pictureShown(s, 5);
     case ActionKind::Menu:
-        return a.menu.has_value();
+        return !a.menus.empty();
     default:
         return true;
     }
@@ -378,14 +377,8 @@ Acceptance acceptance(const Step& s)
     a.keys = acceptedKeys(s);
     a.click = hintClick(s.action());
     a.menus = acceptedMenus(s);
-    if (s.kind() == ActionKind::Menu && !a.menus.empty()) a.menu = a.menus.front().path;
     a.action = actionDoable(s, a);
     return a;
-}
-
-bool actionCompletes(const Step& s)
-{
-    return acceptance(s).action;
 }
 
 bool acceptsKey(const Step& s, const KeyStroke& key)
@@ -400,17 +393,12 @@ QString pictureJump(const Step& s, int k)
     return isJump(jump) ? jump : QString();
 }
 
-bool keyCompletes(const Step& s)
-{
-    return !acceptedKeys(s).empty();
-}
-
 std::vector<Completion> ways(const Step& s)
 {
     const Acceptance a = acceptance(s);
     std::vector<Completion> ways;
     if (a.action) {
-        const QString jump = s.kind() == ActionKind::Menu ? a.menu->jump : actionJump(s);
+        const QString jump = s.kind() == ActionKind::Menu ? a.menus.front().path.jump : actionJump(s);
         ways.push_back({Way::Action, 0, isJump(jump) ? jump : QStringLiteral("0")});
     }
     if (a.secondTarget && secondTargetPressAdvances(s))

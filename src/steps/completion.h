@@ -68,8 +68,6 @@ bool mainReleaseJumps(const Step& s);
 // The jump of a click on overlay picture k, or an empty text when the click does nothing (its
 // JumpChar is "0", or the slot has none).
 QString pictureJump(const Step& s, int k);
-// The step can be completed by a key that a keyboard gives (acceptance(s).keys is not empty).
-bool keyCompletes(const Step& s);
 
 // The typed-text rule of a code "0020"-"0028": which field takes the answer, when the field is
 // judged and how, and what confirms a typed answer. "0029" has none: nothing judges it.
@@ -108,16 +106,6 @@ std::optional<PictureDrag> pictureDrag(int code);
 // (tx, ty), all in form twips.
 bool pictureDropAccepted(const PictureDrag& drag, double left, double top, double tx, double ty);
 
-// Whether the step's action code can be carried out at all on the candidate's desktop: a code with
-// a rule of its own whose targets the step shows. Not: a code without a rule ("0000", "8000",
-// "8005", "0029"), a click with keys or a button no mouse has ("9003", "9801"), a key no keyboard
-// gives ("6801", "6001"), a pop-up code whose list digit names no list ("6000"), a click, band or
-// drag on a main target that is not shown, a band or drag without a second target or with a Shift
-// state no keyboard holds, a drag whose pointer never changes from the default ("S" and 00), a
-// picture drag whose picture (slot 5) is hidden, a menu step without a menu path the candidate's
-// menus accept, a click on the target that only jumps ("0004") with the JumpChar "0".
-bool actionCompletes(const Step& s);
-
 // Where the candidate makes a menu pick: a left release on the hot-spot (or, for targetC only, on
 // the object picture), a double click on either, or a click on a row of the first, second or third
 // drop-down level.
@@ -144,13 +132,21 @@ std::optional<QString> menuPickJump(const Step& s, MenuAt at, const QString& men
 // Everything a step accepts, read once from its record: the candidate's key, click and menu judges
 // ask it (acceptsKey, hintClick, menuPickJump), and the demonstration plays only what it lists
 // (ways, completion).
+// `action` tells whether the step's action code can be carried out at all on the candidate's
+// desktop: a code with a rule of its own whose targets the step shows. Not: a code without a rule
+// ("0000", "8000", "8005", "0029"), a click with keys or a button no mouse has ("9003", "9801"), a
+// key no keyboard gives ("6801", "6001"), a pop-up code whose list digit names no list ("6000"), a
+// click, band or drag on a main target that is not shown, a band or drag without a second target
+// or with a Shift state no keyboard holds, a drag whose pointer never changes from the default
+// ("S" and 00), a picture drag whose picture (slot 5) is hidden, a menu step without a menu pick
+// the candidate's menus accept, a click on the target that only jumps ("0004") with the JumpChar
+// "0".
 struct Acceptance {
     bool action = false;               // the action code's own rule can be carried out
     bool mainTarget = false;           // mainTargetShown
     bool secondTarget = false;         // secondTargetReachable
     std::vector<KeyStroke> keys;       // the action code, the key alternatives, menu shortcuts
     std::optional<PointerClick> click; // a click with keys: its button and Shift state
-    std::optional<MenuPath> menu;      // a menu step: the path its menus accept
     std::vector<MenuTarget> menus;     // the menu picks that complete it (acceptedMenus)
 };
 Acceptance acceptance(const Step& s);
@@ -187,5 +183,7 @@ std::vector<Completion> ways(const Step& s);
 // the first way that leads past `step` (one that leads back would play a question's steps again
 // and again), or the first of all when none does. Nothing: no action of the candidate completes it.
 Completion completion(const Step& s, int step);
+// The step that completing step `step` this way shows next: the next one, or where the jump leads.
+int leadsTo(const Completion& c, int step);
 
 } // namespace steps

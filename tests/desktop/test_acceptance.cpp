@@ -22,12 +22,6 @@ namespace {
 
 using steps::Way;
 
-// The step a way of step `step` leads to.
-int leadsTo(const steps::Completion& c, int step)
-{
-    return c.jump == QLatin1String("0") ? step + 1 : steps::jumpStep(c.jump);
-}
-
 std::string wayName(const steps::Completion& c)
 {
     static const char* const names[] = {
@@ -210,7 +204,7 @@ int holdAgainstTheDesktop(FrmMain& f, platform::ManualClock& clock, int step, in
     }
     int done = 0;
     for (const steps::Completion& way : ways) {
-        const int to = leadsTo(way, step);
+        const int to = steps::leadsTo(way, step);
         if (to < 1 || to > count) continue; // a jump past the block, which the desktops refuse
         std::vector<steps::KeyStroke> keys{{}};
         if (way.way == Way::Key) keys = steps::acceptance(s).keys;
@@ -487,12 +481,11 @@ TEST_F(GeneratedAcceptance, TheMenusAcceptExactlyThePicksTheStepStates)
         EXPECT_EQ(jump.value_or(QStringLiteral("-")), QString::fromLatin1(c.jump));
         // The candidate's menus: the pick leads there, or the step stays.
         Hand(f, clock).pick(m);
-        const int to = refused ? 1 : leadsTo({Way::Action, 0, QString::fromLatin1(c.jump)}, 1);
+        const int to = refused ? 1 : steps::leadsTo({Way::Action, 0, QString::fromLatin1(c.jump)}, 1);
         EXPECT_EQ(common::drill().dqStep, to);
         // The demonstration plays a path only where the menus accept one (a shortcut may still
         // complete the step).
         const bool none = steps::acceptedMenus(s).empty();
-        EXPECT_EQ(steps::acceptedMenuPath(s).has_value(), !none);
         for (const steps::Completion& way : steps::ways(s))
             EXPECT_FALSE(none && way.way == Way::Action);
     }
