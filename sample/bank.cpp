@@ -242,12 +242,13 @@ QList<QRect> menusOpened(const QString& record, const QRect& spot)
     const QRect start = layout::StartBox.px();
     const QString path = common::field(record, col::TargetC, 10);
     const bool menu = path.startsWith(u'H') && path.mid(3, 2) != QLatin1String("00");
-    if (start.contains(spot)) {
+    const hotspots::Area area = hotspots::areaOf(steps::hotSpotOf(path.mid(1, 2)));
+    if (area == hotspots::Area::StartMenu) {
         if (menu) return {QRect(0, start.top(), layout::ScreenW, layout::TaskbarTop - start.top())};
         return {start};
     }
-    // A menu-bar title's id begins with its application letter.
-    if (menu && path.size() > 1 && path[1].isLetter())
+    // A menu-bar title opens its drop-down; a link of the task pane or a toolbar button opens none.
+    if (menu && area == hotspots::Area::MenuBar)
         return {QRect(spot.left() - 4, spot.bottom() + 1, 460, layout::TaskbarTop - spot.bottom() - 1)};
     return {};
 }
@@ -479,11 +480,11 @@ std::optional<QString> Builder::record(const StepDef& s, int stepCount, const QS
             hintAt.isNull() && !iconsBox ? hotSpotOnScreen(r.str()) : std::nullopt;
         if (spot) hintAt = *spot;
         HintRoom room;
+        std::tie(room.keepClear, room.controls) = controls(s, quotedNames(s.hint));
         if (spot) {
             room.keepClear << *spot;
             room.keepClear << menusOpened(r.str(), *spot);
         }
-        std::tie(room.keepClear, room.controls) = controls(s, quotedNames(s.hint));
         if (main) room.keepClear << (isBare(s.target) ? hintAt : main->px());
         if (aux) room.keepClear << aux->px();
         if (!editAt.isNull()) room.keepClear << editAt;
