@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QThread>
 #include <QTimer>
 
@@ -328,12 +329,10 @@ std::optional<SettingsFile> SettingsFile::parse(const QByteArray& bytes)
         bool inFormat = true;
         std::optional<QString> decoded;
         if (wide) {
-            QString text(line.raw.size() / 2, Qt::Uninitialized);
-            for (qsizetype k = 0; k < text.size(); ++k)
-                text[k] = QChar(file.encoding_ == Encoding::Utf16Le
-                                    ? char16_t(uchar(line.raw[2 * k]) | uchar(line.raw[2 * k + 1]) << 8)
-                                    : char16_t(uchar(line.raw[2 * k]) << 8 | uchar(line.raw[2 * k + 1])));
-            decoded = text;
+            QStringDecoder utf16(file.encoding_ == Encoding::Utf16Le ? QStringConverter::Utf16LE
+                                                                     : QStringConverter::Utf16BE,
+                                 QStringConverter::Flag::Stateless);
+            decoded = utf16(line.raw);
         } else {
             decoded = decodeLine(line.raw, &inFormat);
         }
@@ -378,17 +377,10 @@ std::optional<SettingsFile> SettingsFile::parse(const QByteArray& bytes)
 QByteArray SettingsFile::encode(const QString& text) const
 {
     if (encoding_ == Encoding::Utf8) return text.toUtf8();
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const char high = char(u >> 8), low = char(u & 0xff);
-        if (encoding_ == Encoding::Utf16Le)
-            out.append(low).append(high);
-        else
-            out.append(high).append(low);
-    }
-    return out;
+    QStringEncoder utf16(encoding_ == Encoding::Utf16Le ? QStringConverter::Utf16LE
+                                                        : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::Stateless);
+    return utf16(text);
 }
 
 void SettingsFile::insert(qsizetype at, const QString& text)
@@ -508,7 +500,7 @@ bool lockSettings(FileLock& lock)
         const FileLock::Result result = lock.tryLock();
         if (result != FileLock::Result::HeldByAnother) return result == FileLock::Result::Held;
         if (deadline.hasExpired()) return false;
-        QThread::usleep(500);
+        QThread::msleep(10); // a change holds the lock for a few milliseconds
     }
 }
 
