@@ -353,7 +353,7 @@ void taskbar(Canvas& c, const Taskbar& t)
     // The bare task bar: from its last button to the notification area.
     const int gripRoom = t.locked ? 0 : 8;
     c.mark(QStringLiteral("任务栏:空白"),
-           QRect(x + 2, top + 2, tray.left() - gripRoom - x - 6, bar.height() - 3));
+           QRect(x + 2, top + 2, std::max(20, tray.left() - gripRoom - x - 6), bar.height() - 3));
 }
 
 // ----- windows ------------------------------------------------------------------------------------

@@ -374,7 +374,6 @@ class PreprocessCache:
             if not take and a.startswith("-I"):
                 folders.append(os.path.join(cwd, a[2:]))
         compiler = shutil.which(cmd[0]) or cmd[0]
-        self.stats.pop(compiler, None)
         stamps = []
         for p in dict.fromkeys([compiler] + files + folders):
             self.stats.pop(p, None)
